@@ -1,0 +1,31 @@
+#include "datafile/errors.h"
+
+#include <cerrno>
+
+namespace datafile {
+
+namespace {
+int g_error_number = 0;
+std::string g_last_error_text = "Unknown Error";
+} // namespace
+
+int error_number() { return g_error_number; }
+void set_error_number(int code) { g_error_number = code; }
+
+int set_error_from_errno()
+{
+    g_error_number = errno != 0 ? errno : -1;
+    return g_error_number;
+}
+
+const std::string& last_error_text() { return g_last_error_text; }
+void set_last_error_text(std::string text) { g_last_error_text = std::move(text); }
+
+int fail_with_text(std::string text)
+{
+    g_last_error_text = std::move(text);
+    g_error_number = -1;
+    return -1;
+}
+
+} // namespace datafile
