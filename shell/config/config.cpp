@@ -1,0 +1,10 @@
+#include "shell/config/config.h"
+
+namespace config {
+
+Config& current() {
+    static Config config;
+    return config;
+}
+
+} // namespace config
