@@ -1,0 +1,111 @@
+// Accuracy against exact values computed beforehand with R (qnorm, qt, pt, pf,
+// pchisq); reference.R regenerates r_reference.inc. Each tolerance is the
+// largest error seen over the table, rounded up:
+//   GAUSIN                1.3e-11 absolute (in x; relative beyond |x| = 1)
+//   STUDIN                7.0e-6 relative (Hill's approximation, at 3 df)
+//   STUDIS                4.2e-14
+//   FISDIS                1.1e-12
+//   chi-square tail       2.5e-7 (the series stops at the first term <= 1e-6)
+// In the regions where the plain series overflow or underflow (the *Large,
+// *Tiny and *Huge tables) every function agrees with R to 1e-9.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "stats/kernels/chi_square_tail.h"
+#include "stats/probability.h"
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+struct Reference {
+    double a;
+    double b;
+    double c;
+    double expected;
+};
+
+#include "r_reference.inc"
+
+// |got - expected| scaled by max(1, |expected|): absolute for probabilities,
+// relative for large quantiles.
+double error(double got, double expected)
+{
+    if (got == expected)
+        return 0;
+    return std::fabs(got - expected) / std::max(1.0, std::fabs(expected));
+}
+
+template <std::size_t N, typename F>
+void expect_table(const Reference (&table)[N], double tolerance, F f, const char* name)
+{
+    double worst = 0;
+    for (const auto& r : table) {
+        const double got = f(r);
+        const double e = error(got, r.expected);
+        worst = std::max(worst, e);
+        EXPECT_LE(e, tolerance) << name << "(" << r.a << ", " << r.b << ", " << r.c
+                                << ") = " << got << ", R " << r.expected;
+    }
+    ::testing::Test::RecordProperty(name, std::to_string(worst));
+}
+
+double gausin(const Reference& r) { return stats::GAUSIN(r.a); }
+double studin(const Reference& r) { return stats::STUDIN(static_cast<int>(r.a), r.b); }
+double studis(const Reference& r) { return stats::STUDIS(r.a, static_cast<int>(r.b)); }
+double fisdis(const Reference& r)
+{
+    return stats::FISDIS(r.a, static_cast<int>(r.b), static_cast<int>(r.c));
+}
+double chi_square(const Reference& r)
+{
+    return stats::kernels::chi_square_upper_tail(r.a, static_cast<int>(r.b), r.c);
+}
+
+TEST(Reference, Gausin)
+{
+    expect_table(kGausinR, 2e-11, gausin, "GAUSIN");
+    // p below 2.2e-308, where the normal density itself underflows.
+    expect_table(kGausinTinyR, 1e-9, gausin, "GAUSIN tiny p");
+}
+
+TEST(Reference, Studin)
+{
+    expect_table(kStudinR, 1e-5, studin, "STUDIN");
+    expect_table(kStudinTinyQR, 1e-9, studin, "STUDIN tiny q");
+}
+
+TEST(Reference, Studis)
+{
+    expect_table(kStudisR, 1e-13, studis, "STUDIS");
+    expect_table(kStudisHugeR, 1e-9, studis, "STUDIS huge t");
+}
+
+TEST(Reference, Fisdis)
+{
+    expect_table(kFisdisR, 2e-12, fisdis, "FISDIS");
+    expect_table(kFisdisLargeR, 1e-9, fisdis, "FISDIS large df");
+}
+
+// The tails there are computed directly, not as 1 minus the rest: tiny ones
+// keep their relative precision.
+TEST(Reference, FisdisSmallTailsAreRelativelyExact)
+{
+    for (const auto& r : kFisdisLargeR) {
+        if (r.expected < 1e-3) {
+            EXPECT_NEAR(fisdis(r) / r.expected, 1.0, 1e-9) << r.a << " " << r.b << " " << r.c;
+        }
+    }
+}
+
+TEST(Reference, ChiSquareTail)
+{
+    expect_table(kChiSquareR, 3e-7, chi_square, "chi-square");
+    expect_table(kChiSquareLargeR, 1e-9, chi_square, "chi-square large");
+}
+
+} // namespace
