@@ -1,6 +1,7 @@
 #include "datafile/errors.h"
 
 #include <cerrno>
+#include <cstring>
 
 namespace datafile {
 
@@ -26,6 +27,19 @@ int fail_with_text(std::string text)
     g_last_error_text = std::move(text);
     g_error_number = -1;
     return -1;
+}
+
+std::string error_message(int code)
+{
+    if (code == 0)
+        return {};
+    if (code == kErrSeeText)
+        return g_last_error_text;
+    if (code == kErrAlreadyOpen)
+        return "Data file already open";
+    if (code < 0)
+        return "Unknown Error";
+    return std::strerror(code);
 }
 
 } // namespace datafile

@@ -6,6 +6,13 @@
 
 namespace datafile {
 
+// The store's own codes. Positive numbers other than these are the
+// operating system's error numbers (errno values).
+inline constexpr int kErrSeeText = -1;     // see last_error_text()
+inline constexpr int kErrOutOfMemory = 12;
+inline constexpr int kErrOutOfRange = 22;  // case or variable number out of range
+inline constexpr int kErrAlreadyOpen = 201;
+
 // 0 none, > 0 an operating-system error number, -1 "see the last error text",
 // or one of the store's own codes (22, 12, 201).
 int error_number();
@@ -20,5 +27,10 @@ void set_last_error_text(std::string text);
 
 // Sets the error number to -1 with the given text; returns -1.
 int fail_with_text(std::string text);
+
+// The reason a code stands for, as an error box shows it: the last error text
+// for -1, "Data file already open" for 201, the system's message for other
+// positive numbers, "" for 0.
+std::string error_message(int code);
 
 } // namespace datafile
