@@ -5,6 +5,10 @@
 
 namespace config::detail {
 
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
 class LineReader {
 public:
     explicit LineReader(std::FILE* file) : file_(file) {}

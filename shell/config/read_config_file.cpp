@@ -9,10 +9,6 @@ namespace config {
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
 bool read_codes(detail::LineReader& in, PrinterCodes& c) {
     for (std::string* code : {&c.compress_on, &c.compress_off, &c.double_on, &c.double_off, &c.form_feed})
         if (!in.bytes(*code)) return false;
@@ -61,7 +57,7 @@ ReadStatus read_items(ConfigFile& out, detail::LineReader& in) {
 } // namespace
 
 ReadResult read_config_file(ConfigFile& out, const std::string& path) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    std::unique_ptr<std::FILE, detail::FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file) return {ReadStatus::cannot_open, errno};
     detail::LineReader in(file.get());
     ReadStatus status = read_items(out, in);

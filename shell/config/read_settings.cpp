@@ -11,10 +11,6 @@ namespace config {
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
 ReadResult read_items(Config& cfg, detail::LineReader& in) {
     std::string skipped;
     int number = 0;
@@ -42,7 +38,7 @@ ReadResult read_items(Config& cfg, detail::LineReader& in) {
 
 ReadResult read_settings(Config& cfg, const std::string& path) {
     // Opened for reading only: a write-protected file is still a configuration.
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    std::unique_ptr<std::FILE, detail::FileCloser> file(std::fopen(path.c_str(), "rb"));
     ReadResult result;
     if (!file) {
         result = {ReadStatus::cannot_open, errno};
