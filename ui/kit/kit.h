@@ -75,9 +75,10 @@ public:
     const std::array<std::uint8_t, 16>& palette() const { return palette_; }
     std::uint8_t attribute(int colour_index) const;
 
-    // Beeps per signal (the configured count; default 1, 0 = silent).
-    void set_beep_count(int count) { beep_count_ = count < 0 ? 0 : count; }
-    int beep_count() const { return beep_count_; }
+    // Beeps per signal: the configured count (config::current().beeps;
+    // default 1, 0 = silent). set_beep_count changes the configuration.
+    void set_beep_count(int count);
+    int beep_count() const;
 
     // Direct output state.
     int current_colour() const { return colour_; }
@@ -99,7 +100,6 @@ private:
     term::Screen screen_;
     std::vector<Window> windows_;
     std::array<std::uint8_t, 16> palette_{};
-    int beep_count_ = 1;
     int colour_ = 0;
     int mouse_column_ = 0;
     int mouse_row_ = 0;

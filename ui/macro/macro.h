@@ -26,11 +26,11 @@ void macro_record_key(int raw_key);
 bool macro_active();
 MacroState macro_state();
 
-// The directory of the macro files (ends with '/'; empty: the current
-// directory). Until the default-path service is connected the shell sets it
-// here; macro_directory() is what the macro files are named from.
+// The directory of the macro files: the default directory
+// (ui::default_directory()) unless one was set here (tests). An empty text
+// goes back to the default directory. Ends with '/'.
 void set_macro_directory(std::string directory);
-const std::string& macro_directory();
+std::string macro_directory();
 
 // Ends any recording or replay and returns to idle (start of a run, tests).
 void macro_reset();

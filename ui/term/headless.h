@@ -48,6 +48,8 @@ public:
     void stop() override {}
 
     void set_colours(bool on) { colours_ = on; }
+    // Leaves out the stderr line when the script runs out (test harnesses).
+    void set_quiet(bool quiet) { quiet_ = quiet; }
     // Replaces the items not used yet.
     void set_script(std::vector<ScriptItem> script);
     int beep_count() const { return beeps_total_; }
@@ -69,6 +71,7 @@ private:
     int beeps_total_ = 0;
     int beeps_since_snap_ = 0;
     bool colours_ = true;
+    bool quiet_ = false;
 };
 
 // The headless backend of a run with --keys=keys_path [--screen=screen_path]:

@@ -1,0 +1,236 @@
+#include "ui/term/headless.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+#include "ui/term/cp437.h"
+#include "ui/term/raw_keys.h"
+
+namespace ui::term {
+
+namespace {
+
+constexpr std::size_t max_script_bytes = 16u << 20;
+
+struct NamedKey {
+    const char* name;
+    int word;
+};
+
+constexpr NamedKey named_keys[] = {
+    {"Enter", raw::enter},       {"Esc", raw::esc},
+    {"Tab", raw::tab},           {"S-Tab", raw::shift_tab},
+    {"BS", raw::backspace},      {"Ins", raw::insert},
+    {"Del", raw::del},           {"Up", raw::up},
+    {"Down", raw::down},         {"Left", raw::left},
+    {"Right", raw::right},       {"Home", raw::home},
+    {"End", raw::end},           {"PgUp", raw::page_up},
+    {"PgDn", raw::page_down},    {"C-Home", raw::ctrl_home},
+    {"C-End", raw::ctrl_end},    {"C-PgUp", raw::ctrl_page_up},
+    {"C-PgDn", raw::ctrl_page_down}, {"C-Left", raw::ctrl_left},
+    {"C-Right", raw::ctrl_right}, {"Space", ' '},
+};
+
+[[noreturn]] void bad_item(int line, std::string_view item)
+{
+    throw StartError("key script line " + std::to_string(line) + ": unknown key {" +
+                     std::string(item) + "}");
+}
+
+bool parse_int(std::istringstream& in, int& value) { return static_cast<bool>(in >> value); }
+
+ScriptItem parse_braced(std::string_view item, int line)
+{
+    ScriptItem it;
+    for (const auto& k : named_keys)
+        if (item == k.name) {
+            it.word = k.word;
+            return it;
+        }
+    if (item == "Snap") {
+        it.kind = ScriptItem::Kind::snap;
+        return it;
+    }
+    std::size_t pos = 0;
+    if (long ch = decode_utf8(item, pos); pos == item.size() && !item.empty()) {
+        int b = ch < 0 ? static_cast<unsigned char>(item[0]) : unicode_to_cp437(static_cast<char32_t>(ch));
+        if (b < 0) bad_item(line, item);
+        it.word = b;
+        return it;
+    }
+    if (item.size() >= 2 && item[0] == 'F') {
+        int n = 0;
+        for (std::size_t i = 1; i < item.size(); ++i) {
+            if (item[i] < '0' || item[i] > '9') bad_item(line, item);
+            n = n * 10 + (item[i] - '0');
+            if (n > 12) bad_item(line, item);
+        }
+        if (n < 1) bad_item(line, item);
+        it.word = raw::function_key(n);
+        return it;
+    }
+    if (item.size() == 3 && item[0] == 'A' && item[1] == '-') {
+        it.word = raw::alt_key(item[2]);
+        if (it.word == 0) bad_item(line, item);
+        return it;
+    }
+    if (item.size() == 3 && item[0] == 'C' && item[1] == '-') {
+        char c = item[2];
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (c < 'A' || c > 'Z') bad_item(line, item);
+        it.word = c & 0x1F;
+        return it;
+    }
+    if (item.starts_with("Click ") || item.starts_with("RClick ")) {
+        bool right = item[0] == 'R';
+        std::istringstream in{std::string(item.substr(right ? 7 : 6))};
+        int col = 0, row = 0;
+        std::string rest;
+        if (!parse_int(in, col) || !parse_int(in, row) || (in >> rest) || col < 0 ||
+            col >= screen_columns || row < 0 || row >= screen_rows)
+            bad_item(line, item);
+        it.kind = right ? ScriptItem::Kind::right_click : ScriptItem::Kind::left_click;
+        it.column = col;
+        it.row = row;
+        return it;
+    }
+    bad_item(line, item);
+}
+
+} // namespace
+
+std::vector<ScriptItem> parse_key_script(std::string_view script)
+{
+    std::vector<ScriptItem> items;
+    int line = 1;
+    bool line_start = true;
+    std::size_t pos = 0;
+    while (pos < script.size()) {
+        char c = script[pos];
+        if (c == '\n' || c == '\r') {
+            if (c == '\n') ++line;
+            line_start = true;
+            ++pos;
+            continue;
+        }
+        if (line_start && c == '#') {
+            while (pos < script.size() && script[pos] != '\n') ++pos;
+            continue;
+        }
+        line_start = false;
+        if (c == '{') {
+            if (pos + 1 < script.size() && script[pos + 1] == '{') {
+                items.push_back({ScriptItem::Kind::key, '{', 0, 0});
+                pos += 2;
+                continue;
+            }
+            std::size_t close = script.find('}', pos + 2);
+            std::size_t nl = script.find('\n', pos + 1);
+            if (close == std::string_view::npos || (nl != std::string_view::npos && nl < close))
+                throw StartError("key script line " + std::to_string(line) + ": '{' without '}'");
+            items.push_back(parse_braced(script.substr(pos + 1, close - pos - 1), line));
+            pos = close + 1;
+            continue;
+        }
+        std::size_t start = pos;
+        long ch = decode_utf8(script, pos);
+        int b = ch < 0 ? static_cast<unsigned char>(script[start]) : unicode_to_cp437(static_cast<char32_t>(ch));
+        if (b < 0)
+            throw StartError("key script line " + std::to_string(line) +
+                             ": a character that code page 437 does not hold");
+        items.push_back({ScriptItem::Kind::key, b, 0, 0});
+    }
+    return items;
+}
+
+HeadlessBackend::HeadlessBackend(std::vector<ScriptItem> script, std::string snapshot_path)
+    : script_(std::move(script)), snapshot_path_(std::move(snapshot_path))
+{
+    const char* no_color = std::getenv("NO_COLOR");
+    colours_ = no_color == nullptr || no_color[0] == '\0';
+}
+
+void HeadlessBackend::attach(const Screen& screen) { screen_ = &screen; }
+
+void HeadlessBackend::set_script(std::vector<ScriptItem> script)
+{
+    script_ = std::move(script);
+    next_ = 0;
+}
+
+void HeadlessBackend::beep()
+{
+    ++beeps_total_;
+    ++beeps_since_snap_;
+}
+
+void HeadlessBackend::snap()
+{
+    std::string text = screen_ ? screen_->text() : std::string();
+    text += "[beeps: " + std::to_string(beeps_since_snap_) + "]\n";
+    beeps_since_snap_ = 0;
+    if (!snapshot_path_.empty()) {
+        std::ofstream out(snapshot_path_, std::ios::binary | std::ios::app);
+        out << text;
+        if (!out) std::cerr << "verda: cannot write the screen to " << snapshot_path_ << "\n";
+    }
+    snapshots_.push_back(std::move(text));
+}
+
+void HeadlessBackend::take_snaps()
+{
+    while (next_ < script_.size() && script_[next_].kind == ScriptItem::Kind::snap) {
+        ++next_;
+        snap();
+    }
+}
+
+bool HeadlessBackend::read_input(InputEvent& event, int timeout_ms)
+{
+    take_snaps();
+    // A timed wait passes as if its time had run out; it takes no key.
+    if (timeout_ms >= 0) return false;
+    if (next_ >= script_.size()) {
+        snap();
+        if (!quiet_) std::cerr << "verda: the key script ran out while the program waited for a key\n";
+        throw ScriptExhausted();
+    }
+    const ScriptItem& it = script_[next_++];
+    event.word = it.word;
+    event.column = it.column;
+    event.row = it.row;
+    event.kind = it.kind == ScriptItem::Kind::left_click    ? InputEvent::Kind::left_click
+                 : it.kind == ScriptItem::Kind::right_click ? InputEvent::Kind::right_click
+                                                            : InputEvent::Kind::key;
+    return true;
+}
+
+std::unique_ptr<HeadlessBackend> make_headless_backend(const std::string& keys_path,
+                                                       const std::string& screen_path)
+{
+    std::ifstream in(keys_path, std::ios::binary);
+    if (!in) throw StartError("verda: cannot read the key script " + keys_path);
+    std::string text;
+    char buf[65536];
+    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+        text.append(buf, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > max_script_bytes) throw StartError("verda: the key script " + keys_path + " is too large");
+    }
+    std::vector<ScriptItem> items;
+    try {
+        items = parse_key_script(text);
+    } catch (const StartError& e) {
+        throw StartError("verda: " + keys_path + ": " + e.what());
+    }
+    if (!screen_path.empty()) {
+        std::ofstream out(screen_path, std::ios::binary | std::ios::trunc);
+        if (!out) throw StartError("verda: cannot create the screen file " + screen_path);
+    }
+    return std::make_unique<HeadlessBackend>(std::move(items), screen_path);
+}
+
+} // namespace ui::term
