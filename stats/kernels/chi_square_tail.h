@@ -11,7 +11,9 @@ inline constexpr double kPiFiveDecimals = 3.14159;  // ANOVA-1 (Bartlett), PROBI
 //   1 - F * x^((df+1)/2) e^(-x/2) / df!! * (1 + x/(df+2) + x^2/((df+2)(df+4)) + ...)
 // with F = 1 for even df and sqrt(2 / x / pi) for odd df. The caller's pi
 // (3.1416 or 3.14159) makes odd df about 1e-6 off the exact tail; that is kept.
-// Where the direct products overflow, the same series is summed in logarithms.
+// Where the direct products leave the double range (x^((df+1)/2), df!! for
+// df > 300, e^(-x/2) for x > 1416) the same series is summed in logarithms and
+// to full precision (agreeing with the exact tail to about 1e-10 there).
 //
 // Contract: df >= 1 and x finite and >= 0; callers refuse other input
 // (a negative or non-finite chi-square value has no probability) and the

@@ -7,13 +7,16 @@
 //   FISDIS                1.1e-12
 //   chi-square tail       2.5e-7 (the series stops at the first term <= 1e-6)
 // In the regions where the plain series overflow or underflow (the *Large,
-// *Tiny and *Huge tables) every function agrees with R to 1e-9.
+// *Tiny and *Huge tables) every function is held to 1e-9; the largest errors
+// there are 2.3e-15 (GAUSIN), 3.2e-12 (STUDIN), 0 (STUDIS), 1.7e-11 (FISDIS)
+// and 3.9e-11 (chi-square). Each test records its largest error as a
+// property (--gtest_output=xml).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
-#include <string>
 
 #include "stats/kernels/chi_square_tail.h"
 #include "stats/probability.h"
@@ -51,7 +54,9 @@ void expect_table(const Reference (&table)[N], double tolerance, F f, const char
         EXPECT_LE(e, tolerance) << name << "(" << r.a << ", " << r.b << ", " << r.c
                                 << ") = " << got << ", R " << r.expected;
     }
-    ::testing::Test::RecordProperty(name, std::to_string(worst));
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2g", worst);
+    ::testing::Test::RecordProperty(name, text);
 }
 
 double gausin(const Reference& r) { return stats::GAUSIN(r.a); }
