@@ -1,0 +1,16 @@
+#pragma once
+// Rewriting a file without ever leaving it half written: the new text goes to
+// a temporary file beside it, which is renamed into place only when complete.
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace ui {
+
+// Replaces the contents of the file spec (created when missing) with bytes.
+// Returns a read/write stream on the new file, positioned at its end, or
+// null with the program's error number set (the file is then as it was).
+// A symbolic link is followed: its target is rewritten.
+std::FILE* replace_file_contents(const std::string& spec, std::string_view bytes);
+
+} // namespace ui
