@@ -1,0 +1,181 @@
+// Runs the curses backend for real in a pseudo-terminal (a private tmux
+// server) and checks what it drew and which raw keys it delivered. The test
+// program starts itself inside tmux; the environment variable
+// VERDA_CURSES_CHILD tells that copy what to do.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "ui/term/curses_backend.h"
+#include "ui/term/raw_keys.h"
+
+using namespace ui::term;
+
+namespace {
+
+std::string read_file(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+bool wait_for(const std::function<bool()>& ready, int seconds = 10)
+{
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < until) {
+        if (ready()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+std::string self_path()
+{
+    char buf[4096];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return {};
+    buf[n] = '\0';
+    return buf;
+}
+
+class Tmux {
+public:
+    Tmux() : socket_("verda-kit-test-" + std::to_string(getpid())) {}
+    ~Tmux() { run("kill-server"); }
+    int run(const std::string& args, std::string* out = nullptr) const
+    {
+        std::string cmd = "tmux -L " + socket_ + " " + args + " 2>/dev/null";
+        FILE* p = popen(cmd.c_str(), "r");
+        if (p == nullptr) return -1;
+        std::string text;
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0) text.append(buf, n);
+        int rc = pclose(p);
+        if (out) *out = text;
+        return rc;
+    }
+    std::string capture() const
+    {
+        std::string out;
+        run("capture-pane -p -t verda", &out);
+        return out;
+    }
+
+private:
+    std::string socket_;
+};
+
+bool have_tmux() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
+
+} // namespace
+
+// The copy inside tmux: draws a screen, reports each raw key until 'q'.
+TEST(CursesChild, Run)
+{
+    const char* out_path = std::getenv("VERDA_CURSES_CHILD");
+    if (out_path == nullptr) GTEST_SKIP() << "only run inside the pseudo-terminal test";
+    std::ofstream out(out_path);
+    try {
+        auto b = make_curses_backend(false);
+        Screen s;
+        const char* hello = "Hello kit";
+        for (int i = 0; hello[i]; ++i) s.put(5 + i, 3, static_cast<unsigned char>(hello[i]), 0x1F);
+        s.put(5, 4, 0xC9, 0x07);
+        s.put(6, 4, 0xCD, 0x07);
+        s.put(7, 4, 0xBB, 0x07);
+        s.put(8, 4, 0x81, 0x07);
+        s.set_cursor_visible(false);
+        b->attach(s);
+        b->refresh();
+        out << "ready" << std::endl;
+        InputEvent ev;
+        for (;;) {
+            b->read_input(ev, -1);
+            if (ev.kind != InputEvent::Kind::key) continue;
+            out << ev.word << std::endl;
+            if (ev.word == 'q') break;
+        }
+        b->stop();
+        out << "done" << std::endl;
+    } catch (const StartError& e) {
+        out << "error: " << e.what() << std::endl;
+    }
+}
+
+TEST(CursesBackend, DrawsCentredAndDeliversRawKeys)
+{
+    if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
+    std::string out = ::testing::TempDir() + "curses_child_" + std::to_string(getpid()) + ".txt";
+    std::remove(out.c_str());
+    Tmux tmux;
+    // 100 x 31: the 80 x 25 screen starts at column 10, row 3.
+    std::string cmd = "new-session -d -s verda -x 100 -y 31 \"env VERDA_CURSES_CHILD=" + out +
+                      " TERM=xterm-256color LC_ALL=C.UTF-8 " + self_path() +
+                      " --gtest_filter=CursesChild.Run >/dev/null 2>&1\"";
+    ASSERT_EQ(tmux.run(cmd), 0);
+    ASSERT_TRUE(wait_for([&] { return read_file(out).find("ready") != std::string::npos; }))
+        << read_file(out);
+    std::string screen;
+    ASSERT_TRUE(wait_for([&] {
+        screen = tmux.capture();
+        return screen.find("Hello kit") != std::string::npos;
+    })) << screen;
+    std::istringstream lines(screen);
+    std::string line;
+    for (int i = 0; i <= 6 && std::getline(lines, line); ++i) {
+        if (i == 6) {
+            EXPECT_EQ(line, std::string(15, ' ') + "Hello kit");
+        }
+    }
+    std::getline(lines, line);
+    EXPECT_EQ(line, std::string(15, ' ') + "\u2554\u2550\u2557\u00FC");
+
+    // Keys one at a time, so the ESC prefix of Alt-d is not split.
+    for (const char* k : {"F5", "Left", "C-Left", "BTab", "F12", "M-d", "M-7", "Escape", "Enter", "BSpace",
+                          "\\u00fc", "q"}) {
+        std::string arg = k;
+        if (arg == "\\u00fc") arg = "\xC3\xBC";
+        tmux.run("send-keys -t verda '" + arg + "'");
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    }
+    ASSERT_TRUE(wait_for([&] { return read_file(out).find("done") != std::string::npos; })) << read_file(out);
+    std::ostringstream want;
+    want << "ready\n"
+         << raw::function_key(5) << "\n"
+         << raw::left << "\n"
+         << raw::ctrl_left << "\n"
+         << raw::shift_tab << "\n"
+         << raw::function_key(12) << "\n"
+         << raw::alt_key('d') << "\n"
+         << raw::alt_key('7') << "\n"
+         << raw::esc << "\n"
+         << raw::enter << "\n"
+         << raw::backspace << "\n"
+         << 0x81 << "\n"
+         << int('q') << "\n"
+         << "done\n";
+    EXPECT_EQ(read_file(out), want.str());
+}
+
+TEST(CursesBackend, RefusesATerminalSmallerThan80x25)
+{
+    if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
+    std::string out = ::testing::TempDir() + "curses_small_" + std::to_string(getpid()) + ".txt";
+    std::remove(out.c_str());
+    Tmux tmux;
+    std::string cmd = "new-session -d -s verda -x 70 -y 20 \"env VERDA_CURSES_CHILD=" + out +
+                      " TERM=xterm-256color " + self_path() + " --gtest_filter=CursesChild.Run >/dev/null 2>&1\"";
+    ASSERT_EQ(tmux.run(cmd), 0);
+    ASSERT_TRUE(wait_for([&] { return read_file(out).find("error") != std::string::npos; })) << read_file(out);
+    EXPECT_EQ(read_file(out), "error: VERDA-C needs a terminal of at least 80 x 25; this one is 70 x 20.\n");
+}
