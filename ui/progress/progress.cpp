@@ -1,0 +1,55 @@
+#include "ui/progress/progress.h"
+
+#include <string>
+
+#include "ui/format/fmt.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int box_width = 26;
+constexpr int counter_offset = 18;  // the counter's column within the box
+constexpr int counter_width = 5;    // up to 32767 cases
+
+} // namespace
+
+Progress::Progress(Kit& kit, const ProgressPanel& panel) : kit_(kit)
+{
+    std::string title = panel.title ? fmt("~4~0~A~ %s ~3~0~", panel.title) : std::string("~4~~A~~3~~");
+    std::string text = "\n" + std::string(panel.label ? panel.label : "");
+    box_ = make_field({.name = "RUN_STAT", .column = panel.column, .row = panel.row, .width = box_width,
+                       .height = 3, .level = 9, .flags = 0x8640, .colour = 0, .title = title.c_str(),
+                       .text = text.c_str()});
+    counter_ = make_field({.name = "READ_ROW", .column = panel.column + counter_offset, .row = panel.row + 1,
+                           .width = counter_width, .height = 1, .level = 10, .flags = 0x0040, .colour = 4});
+}
+
+Progress::~Progress() { close(); }
+
+void Progress::start()
+{
+    if (open_) return;
+    show_field(kit_, box_, show_mode::window);
+    show_field(kit_, counter_, show_mode::redraw);
+    open_ = true;
+    kit_.backend().refresh();
+}
+
+void Progress::show(int case_number)
+{
+    if (!open_) return;
+    counter_.set_text(fmt("%d", case_number));
+    show_field(kit_, counter_, show_mode::redraw);
+    // A pass reads no keys, so nothing else brings the terminal up to date.
+    kit_.backend().refresh();
+}
+
+void Progress::close()
+{
+    if (!open_) return;
+    close_field(kit_, box_);
+    open_ = false;
+}
+
+} // namespace ui
