@@ -8,7 +8,9 @@
 #   files/       optional files copied into the working folder first
 #   args         optional arguments, one per line (used instead of "DATA")
 #   expected/    files the run must leave byte for byte; "screen.txt" is the
-#                --screen output and "status" the exit status (0 if absent)
+#                --screen output and "status" the exit status (0 if absent).
+#                The working folder's path in screen.txt reads /WORK, so that
+#                screens showing the default path compare alike.
 set -u
 verda=$1 mkdata=$2 case_dir=$3
 work=$(mktemp -d "${TMPDIR:-/tmp}/verda-e2e.XXXXXX")
@@ -30,6 +32,10 @@ VERDAPRINTER="$work/PRINTER.OUT" HOME="$work" LC_ALL=C.UTF-8 \
   "$verda" --keys="$case_dir/keys" --screen="$work/screen.txt" "${args[@]}" \
   > "$work/.stdout" 2> "$work/.stderr" < /dev/null
 status=$?
+if [ -f "$work/screen.txt" ]; then
+  real=$(pwd -P)
+  sed -i -e "s|$real|/WORK|g" -e "s|$work|/WORK|g" "$work/screen.txt"
+fi
 
 fail=0
 want_status=0
