@@ -1,7 +1,40 @@
+// verda: the program a user starts.
 #include <cstdio>
+#include <string>
+#include <vector>
 
-int main()
+#include "shell/command_line.h"
+#include "shell/start_up.h"
+#include "shell/version.h"
+#include "stats/fatal_exit.h"
+#include "ui/kit/fatal_exit.h"
+#include "ui/kit/run_kit.h"
+
+int main(int argc, char** argv)
 {
-    std::puts("VERDA-C: the program shell is not built yet.");
-    return 0;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    shell::CommandLine cl = shell::parse_command_line(args);
+    if (cl.help) {
+        std::fputs(shell::usage_text().c_str(), stdout);
+        return 0;
+    }
+    if (cl.version) {
+        std::printf("%s %s\n", shell::kProgramName, shell::kVersion);
+        return 0;
+    }
+    if (!cl.error.empty()) {
+        std::fprintf(stderr, "%s\n", cl.error.c_str());
+        return 1;
+    }
+    ui::KitStartOptions opts{.keys_path = cl.keys_path, .screen_path = cl.screen_path,
+                             .monochrome = cl.monochrome};
+    return ui::run_with_kit(opts, [&](ui::Kit& kit) {
+        try {
+            return shell::run_verda(kit, cl);
+        } catch (const stats::FatalExit& e) {
+            // The probability functions end the program the same way the
+            // screen layer does: message, line end, status 1.
+            throw ui::FatalExit(e.what());
+        }
+    });
 }

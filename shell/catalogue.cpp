@@ -1,0 +1,84 @@
+#include "shell/catalogue.h"
+
+// To hook a subprogram in: declare its entry in a header of its own folder,
+// include that header here and put the entry function in place of not_built
+// on its line.
+
+namespace shell {
+
+namespace {
+
+constexpr bool file = true;      // needs an active file with cases and variables
+constexpr bool no_file = false;  // runs without the checks (the no-file table)
+constexpr Argument handle = Argument::handle;
+constexpr Argument address = Argument::address;
+
+constexpr std::array<Subprogram, kSubprogramCount> kCatalogue{{
+    {"ACSERIES",  no_file, address, not_built},
+    {"ADDON",     file,    handle,  not_built},
+    {"ANOVA-1",   file,    handle,  not_built},
+    {"ANOVA-2",   file,    handle,  not_built},
+    {"ANOVALAT",  file,    handle,  not_built},
+    {"ASCII",     no_file, address, not_built},  // mode 0 of the ASCII entry
+    {"ASEDIT",    no_file, address, not_built},  // mode 1 of the ASCII entry
+    {"BRSERIES",  no_file, address, not_built},
+    {"CALC",      file,    handle,  not_built},
+    {"CHISQR",    no_file, handle,  not_built},
+    {"CONFIG",    no_file, handle,  not_built},
+    {"CONTRAST",  no_file, handle,  not_built},
+    {"CORR",      file,    handle,  not_built},
+    {"CROSSTAB",  file,    handle,  not_built},
+    {"CURVES",    file,    handle,  not_built},
+    {"DIALLEL",   file,    handle,  not_built},
+    {"ECON",      file,    handle,  not_built},
+    {"EXPSERIES", no_file, address, not_built},
+    {"FACTOR",    file,    handle,  not_built},
+    {"FILES",     no_file, address, not_built},
+    {"FREQ",      file,    handle,  not_built},
+    {"GROUPIT",   file,    handle,  not_built},
+    {"HIERARCH",  file,    handle,  not_built},
+    {"HOTELLIN",  file,    handle,  not_built},
+    {"LATINSQ",   file,    handle,  not_built},
+    {"LP",        file,    handle,  not_built},
+    {"MEAN",      file,    handle,  not_built},
+    {"MISVALEST", file,    handle,  not_built},
+    {"MULTIDIS",  file,    handle,  not_built},
+    {"MULTIREG",  file,    handle,  not_built},
+    {"NEIGHBOR",  file,    handle,  not_built},
+    {"NONORTHO",  file,    handle,  not_built},
+    {"NONPARAM",  no_file, handle,  not_built},
+    {"PLOT",      file,    handle,  not_built},
+    {"PRINCOMP",  file,    handle,  not_built},
+    {"PRLIST",    file,    handle,  not_built},
+    {"PROBABIL",  no_file, handle,  not_built},
+    {"PROBIT",    file,    handle,  not_built},
+    {"RANGE",     no_file, handle,  not_built},
+    {"REGR",      file,    handle,  not_built},
+    {"SEDIT",     no_file, address, not_built},
+    {"SELECT",    no_file, handle,  not_built},
+    {"SORT",      no_file, address, not_built},
+    {"STABIL",    file,    handle,  not_built},
+    {"STAT",      file,    handle,  not_built},
+    {"TABLES",    file,    handle,  not_built},
+    {"TABTRANS",  file,    handle,  not_built},
+    {"TRANSPOS",  file,    handle,  not_built},
+    {"T-TEST",    file,    handle,  not_built},
+    {"VARSERIES", no_file, address, not_built},
+}};
+
+// A hooked-in entry must take the argument its line names.
+constexpr bool entries_match_arguments()
+{
+    for (const Subprogram& s : kCatalogue) {
+        if (s.name.empty() || s.name.size() > 9) return false;
+        if (s.entry.built() && s.entry.argument() != s.argument) return false;
+    }
+    return true;
+}
+static_assert(entries_match_arguments(), "a catalogue entry does not take the argument of its line");
+
+} // namespace
+
+const std::array<Subprogram, kSubprogramCount>& catalogue() { return kCatalogue; }
+
+} // namespace shell

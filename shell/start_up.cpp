@@ -1,0 +1,74 @@
+#include "shell/start_up.h"
+
+#include "datafile/data_file.h"
+#include "datafile/errors.h"
+#include "datafile/missing_value.h"
+#include "shell/config/colours.h"
+#include "shell/config/config.h"
+#include "shell/config/config_file.h"
+#include "shell/main_loop.h"
+#include "shell/title_panel.h"
+#include "ui/dialogs/dialogs.h"
+#include "ui/files/file_names.h"
+#include "ui/kit/kit.h"
+#include "ui/macro/macro.h"
+
+namespace shell {
+
+namespace {
+
+void set_up_colours(ui::Kit& kit, bool monochrome)
+{
+    config::Palette palette = config::set_up_colours(monochrome, ui::is_colour_display(kit));
+    kit.set_palette(palette);
+    ui::clear_screen(kit);
+}
+
+void read_configuration(ui::Kit& kit)
+{
+    config::Config& cfg = config::current();
+    config::ReadResult r = config::read_settings(cfg);
+    if (r.status != config::ReadStatus::ok) {
+        if (r.status == config::ReadStatus::cannot_open && r.os_error > 0)
+            datafile::set_error_number(r.os_error);
+        else if (r.status == config::ReadStatus::damaged)
+            datafile::fail_with_text("A setting in it is out of range");
+        ui::errbox(kit, "Initialization : Will use default values", "Error Reading VERDA.CFG", 0, 0);
+    }
+    if (ui::set_default_path() != 0)
+        ui::errbox(kit, "Initialization : Will use the current directory",
+                   "ERROR: Invalid default path in VERDA.CFG", 0, 0);
+    kit.set_beep_count(cfg.beeps);
+    datafile::set_missing_value(cfg.missing_value);
+    ui::set_macro_directory(ui::default_directory());
+}
+
+void open_file_argument(ui::Kit& kit, const std::string& argument, Session& session)
+{
+    std::optional<std::string> path = ui::prefspec(argument, false, false);
+    if (!path) {
+        ui::errbox(kit, "ERROR: Invalid pathname", argument, 0, 0);
+        return;
+    }
+    if (datafile::initdfn(session.active, *path) != 0) {
+        // The message stands alone, as it always has: no reason is added.
+        datafile::set_error_number(0);
+        ui::errbox(kit, "VERDA", "ERROR: File access error", 0, 0);
+        return;
+    }
+    session.selection = 0;
+}
+
+} // namespace
+
+int run_verda(ui::Kit& kit, const CommandLine& command_line)
+{
+    Session session;
+    set_up_colours(kit, command_line.monochrome);
+    read_configuration(kit);
+    if (!command_line.file.empty()) open_file_argument(kit, command_line.file, session);
+    show_title_panel(kit);
+    return run_main_loop(kit, session);
+}
+
+} // namespace shell
