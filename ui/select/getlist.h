@@ -6,9 +6,6 @@
 
 namespace ui {
 
-// Status when the items are variables and no data file is open.
-inline constexpr int kListNoFile = 2000;
-
 // Fills request.items from a list of numbers and ranges separated by
 // commas ("*" is low..high). With text null it asks on the list prompt,
 // titled with request.title, until at least one item is valid or the user

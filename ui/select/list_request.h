@@ -6,6 +6,10 @@
 
 namespace ui {
 
+// Status of getlist and choose_variables when the items are variables and
+// no data file is open.
+inline constexpr int kListNoFile = 2000;
+
 struct ListRequest {
     int capacity = 0;           // most items that may be chosen
     int text_width_limit = 65;  // getlist leaves out text variables wider than this
