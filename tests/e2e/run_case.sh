@@ -9,8 +9,9 @@
 #   args         optional arguments, one per line (used instead of "DATA")
 #   expected/    files the run must leave byte for byte; "screen.txt" is the
 #                --screen output and "status" the exit status (0 if absent).
-#                The working folder's path in screen.txt reads /WORK, so that
-#                screens showing the default path compare alike.
+#                In screen.txt the working folder's path reads /WORK, the
+#                blanks after it keeping the line's width, so that screens
+#                showing paths compare alike.
 set -u
 verda=$1 mkdata=$2 case_dir=$3
 work=$(mktemp -d "${TMPDIR:-/tmp}/verda-e2e.XXXXXX")
@@ -34,7 +35,9 @@ VERDAPRINTER="$work/PRINTER.OUT" HOME="$work" LC_ALL=C.UTF-8 \
 status=$?
 if [ -f "$work/screen.txt" ]; then
   real=$(pwd -P)
-  sed -i -e "s|$real|/WORK|g" -e "s|$work|/WORK|g" "$work/screen.txt"
+  perl -i -pe 'BEGIN { @p = (shift @ARGV, shift @ARGV) }
+    for my $p (@p) { s{\Q$p\E(\S*)}{"/WORK" . $1 . (" " x (length($p) - 5))}ge }
+    s/ +$//' "$real" "$work" "$work/screen.txt"
 fi
 
 fail=0
