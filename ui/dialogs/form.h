@@ -18,14 +18,14 @@ using FieldFunction = std::function<int(Kit&, Field&)>;
 
 struct FormEntry {
     Field* field = nullptr;
-    FieldFunction check;  // check, or action when its bit is set in the mask
-    FieldFunction help;   // absent: show_help (the field's prompt line)
+    FieldFunction check{};  // check, or action when its bit is set in the mask
+    FieldFunction help{};   // absent: show_help (the field's prompt line)
 };
 
 struct Form {
     Field* frame = nullptr;       // entry 0: the bordered box
     std::string action_mask = "0";  // hexadecimal ("%X"): bit i-1 makes entry i's function an action
-    std::vector<FormEntry> entries;  // entries 1..n
+    std::vector<FormEntry> entries{};  // entries 1..n
 };
 
 // Places the frame (col 0: (80 - width) / 2, row 0: (25 - height) / 2, at

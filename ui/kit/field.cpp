@@ -113,7 +113,7 @@ Field make_field(const FieldSpec& s)
             t.remove_prefix(nl + 1);
         }
     }
-    if (s.choices && f.text().empty()) {
+    if (s.choices && s.text == nullptr) {
         ChoiceList c = parse_choices(s.choices);
         if (!c.items.empty()) f.set_text(c.items[static_cast<std::size_t>(c.current)]);
     }

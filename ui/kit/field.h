@@ -40,13 +40,13 @@ inline constexpr int choice = 8;   // choice list
 
 // The extension record; a member that is present has its mask bit set.
 struct FieldExtension {
-    std::optional<std::string> prompt;   // bit 0: one-line explanation (F1 help)
-    std::optional<std::string> choices;  // bit 2: choice list, e.g. "/A/NUMERIC/TEXT/"
-    std::optional<std::string> title;    // bit 4: title string, e.g. "~4~~A~ %s ~3~~"
-    std::optional<std::string> range;    // bit 5: range string, e.g. "//1//%3d"
+    std::optional<std::string> prompt{};   // bit 0: one-line explanation (F1 help)
+    std::optional<std::string> choices{};  // bit 2: choice list, e.g. "/A/NUMERIC/TEXT/"
+    std::optional<std::string> title{};    // bit 4: title string, e.g. "~4~~A~ %s ~3~~"
+    std::optional<std::string> range{};    // bit 5: range string, e.g. "//1//%3d"
     // The range string the field had before set_field_range (absent: none
     // kept); clear_field_range puts it back.
-    std::optional<std::optional<std::string>> range_before_limit;
+    std::optional<std::optional<std::string>> range_before_limit{};
 
     std::uint16_t mask() const;
 };
@@ -62,16 +62,16 @@ struct Field {
     int colour = 0;  // palette index 0-5
     int buffer_columns = 0;  // length of one buffer row (width + 1 with text rows)
     int buffer_rows = 0;
-    std::vector<char> buffer;  // buffer_columns x buffer_rows bytes (CP437)
+    std::vector<char> buffer{};  // buffer_columns x buffer_rows bytes (CP437)
     int input_type = 0;
-    std::optional<FieldExtension> extension;
+    std::optional<FieldExtension> extension{};
     // Position: scroll and cursor offsets (0 in stored records). cursor_row is
     // the current buffer row (put_field_text writes there).
     int scroll_row = 0;
     int scroll_column = 0;
     int cursor_row = 0;
     int cursor_column = 0;
-    std::string name;  // up to 8 characters, e.g. "MSGBOX"
+    std::string name{};  // up to 8 characters, e.g. "MSGBOX"
 
     bool has(std::uint16_t flag) const { return (flags & flag) != 0; }
     // Characters one row holds: buffer_columns - 1 with text rows (the last is
@@ -135,8 +135,8 @@ Field make_field(const FieldSpec& spec);
 struct TitleSpec {
     int frame_colour = 0;
     bool paint_interior = true;
-    std::string border_style;
-    std::string text;
+    std::string border_style{};
+    std::string text{};
     bool centred = false;
     int title_colour = 0;
 };
@@ -147,7 +147,7 @@ TitleSpec parse_title(std::string_view title);
 struct ChoiceList {
     char delimiter = '/';
     int current = 0;  // 0-based
-    std::vector<std::string> items;
+    std::vector<std::string> items{};
 };
 ChoiceList parse_choices(std::string_view choices);
 // The list text with another current item (the letter rewritten).
@@ -159,7 +159,7 @@ struct RangeSpec {
     long slot = 0;
     std::optional<long> minimum;
     std::optional<long> maximum;
-    std::string format;  // e.g. "%3d"; only %[-0][width]d forms are used
+    std::string format{};  // e.g. "%3d"; only %[-0][width]d forms are used
 };
 RangeSpec parse_range(std::string_view range);
 

@@ -21,8 +21,8 @@
 namespace ui {
 
 struct KitStartOptions {
-    std::string keys_path;    // --keys=FILE: headless run
-    std::string screen_path;  // --screen=FILE
+    std::string keys_path{};    // --keys=FILE: headless run
+    std::string screen_path{};  // --screen=FILE
     bool monochrome = false;
 };
 
