@@ -29,7 +29,7 @@ void print_output(Kit& kit, OutFile& handle)
     if (rc == 0) rc = closed;
     if (rc != 0) {
         if (rc > 0) datafile::set_error_number(rc);
-        errbox(kit, "PRINT", "ERROR : Couldn't print the output", 0, 0);
+        errbox(kit, "PRINT", "ERROR : Print failed", 0, 0);
     }
 }
 

@@ -215,7 +215,7 @@ int PrinterSink::close()
             int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
             if (error_ == 0) {
                 datafile::fail_with_text(
-                    fmt("The printer command %s ended with status %d", target_.argv[0].c_str(), code));
+                    fmt("printer command %s ended with status %d", target_.argv[0].c_str(), code));
                 error_ = -1;
             }
         }

@@ -1,7 +1,11 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <new>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -10,10 +14,10 @@
 #include "datafile/find_file.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/dialogs/form.h"
-#include "ui/files/copyfile.h"
 #include "ui/files/file_names.h"
 #include "ui/output/output_panels.h"
 #include "ui/output/output_steps.h"
+#include "ui/term/cp437.h"
 #include "ui/text/text.h"
 
 namespace ui {
@@ -80,28 +84,102 @@ void current_name_box(Kit& kit, const std::string& spec)
                0, make_pr_back());
 }
 
-// Gives the report the name dest. A rename never replaces a file the user
-// did not agree to replace; across file systems the report is copied (to a
-// temporary name, renamed into place when complete) and then deleted.
+// Reads the whole report; nullopt with the error number set when it cannot.
+std::optional<std::string> read_report(const std::string& spec)
+{
+    std::FILE* in = std::fopen(spec.c_str(), "rb");
+    if (in == nullptr) {
+        datafile::set_error_from_errno();
+        return std::nullopt;
+    }
+    std::string text;
+    char block[8192];
+    std::size_t n;
+    while ((n = std::fread(block, 1, sizeof block, in)) > 0) text.append(block, n);
+    bool failed = std::ferror(in) != 0;
+    std::fclose(in);
+    if (failed) {
+        datafile::set_error_number(EIO);
+        return std::nullopt;
+    }
+    return text;
+}
+
+bool write_all(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Puts bytes at dest through a temporary file beside it, renamed into place
+// only when complete; dest is replaced only when replace is set.
+bool write_beside(const std::string& dest, std::string_view bytes, bool replace)
+{
+    std::size_t slash = dest.rfind('/');
+    std::string temp = dest.substr(0, slash + 1) + "." + dest.substr(slash + 1) + ".XXXXXX";
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        datafile::set_error_from_errno();
+        return false;
+    }
+    struct stat st {};
+    mode_t mode;
+    if (replace && ::stat(dest.c_str(), &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    bool ok = ::fchmod(fd, mode) == 0 && write_all(fd, bytes) && ::fsync(fd) == 0;
+    if (ok) {
+        int rc = replace ? std::rename(temp.c_str(), dest.c_str())
+                         : ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, dest.c_str(), RENAME_NOREPLACE);
+        if (rc != 0 && !replace && errno == EINVAL && !exists(dest))
+            rc = std::rename(temp.c_str(), dest.c_str());  // no RENAME_NOREPLACE on this file system
+        ok = rc == 0;
+    }
+    if (!ok) datafile::set_error_from_errno();
+    ::close(fd);
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
+}
+
+// Gives the report the name dest. A saved report is text for other programs,
+// so it is written in UTF-8 (printer codes unchanged); a report of plain
+// ASCII is the same in both and is simply renamed when dest is on the same
+// file system. A file the user did not agree to replace is never replaced.
 bool move_report(Kit& kit, OutFile& handle, const std::string& dest, bool replace)
 {
     if (handle.stream != nullptr) std::fflush(handle.stream);
-    int rc = replace ? std::rename(handle.spec.c_str(), dest.c_str())
-                     : ::renameat2(AT_FDCWD, handle.spec.c_str(), AT_FDCWD, dest.c_str(), RENAME_NOREPLACE);
-    if (rc != 0 && !replace && errno == EINVAL && !exists(dest))
-        rc = std::rename(handle.spec.c_str(), dest.c_str());  // no RENAME_NOREPLACE on this file system
-    if (rc == 0) return true;
-    if (errno == EEXIST) {
-        datafile::set_error_number(EEXIST);
-        errbox(kit, "SAVE", "Couldn't rename file.", 0, 0);
-        return false;
+    std::optional<std::string> text = read_report(handle.spec);
+    bool ok = false;
+    if (text) {
+        bool ascii = std::all_of(text->begin(), text->end(), [](char c) { return (c & 0x80) == 0; });
+        if (ascii) {
+            int rc = replace ? std::rename(handle.spec.c_str(), dest.c_str())
+                             : ::renameat2(AT_FDCWD, handle.spec.c_str(), AT_FDCWD, dest.c_str(),
+                                           RENAME_NOREPLACE);
+            ok = rc == 0;
+        }
+        if (!ok) {
+            try {
+                ok = write_beside(dest, term::cp437_to_utf8(*text, term::ControlBytes::keep), replace);
+            } catch (const std::bad_alloc&) {
+                datafile::set_error_number(datafile::kErrOutOfMemory);
+            }
+            if (ok) std::remove(handle.spec.c_str());
+        }
     }
-    if (copyfile(kit, handle.spec, dest) != 0) {
-        errbox(kit, "SAVE", "Couldn't rename file.", 0, 0);
-        return false;
-    }
-    std::remove(handle.spec.c_str());
-    return true;
+    if (!ok) errbox(kit, "SAVE", "Couldn't rename file.", 0, 0);
+    return ok;
 }
 
 } // namespace
