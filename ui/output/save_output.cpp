@@ -19,6 +19,7 @@
 #include "ui/output/output_steps.h"
 #include "ui/term/cp437.h"
 #include "ui/text/text.h"
+#include "ui/viewer/replace_file.h"
 
 namespace ui {
 
@@ -105,53 +106,6 @@ std::optional<std::string> read_report(const std::string& spec)
     return text;
 }
 
-bool write_all(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-// Puts bytes at dest through a temporary file beside it, renamed into place
-// only when complete; dest is replaced only when replace is set.
-bool write_beside(const std::string& dest, std::string_view bytes, bool replace)
-{
-    std::size_t slash = dest.rfind('/');
-    std::string temp = dest.substr(0, slash + 1) + "." + dest.substr(slash + 1) + ".XXXXXX";
-    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        datafile::set_error_from_errno();
-        return false;
-    }
-    struct stat st {};
-    mode_t mode;
-    if (replace && ::stat(dest.c_str(), &st) == 0) {
-        mode = st.st_mode & 07777;
-    } else {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    bool ok = ::fchmod(fd, mode) == 0 && write_all(fd, bytes) && ::fsync(fd) == 0;
-    if (ok) {
-        int rc = replace ? std::rename(temp.c_str(), dest.c_str())
-                         : ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, dest.c_str(), RENAME_NOREPLACE);
-        if (rc != 0 && !replace && errno == EINVAL && !exists(dest))
-            rc = std::rename(temp.c_str(), dest.c_str());  // no RENAME_NOREPLACE on this file system
-        ok = rc == 0;
-    }
-    if (!ok) datafile::set_error_from_errno();
-    ::close(fd);
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
-}
-
 // Gives the report the name dest. A saved report is text for other programs,
 // so it is written in UTF-8 (printer codes unchanged); a report of plain
 // ASCII is the same in both and is simply renamed when dest is on the same
@@ -171,7 +125,9 @@ bool move_report(Kit& kit, OutFile& handle, const std::string& dest, bool replac
         }
         if (!ok) {
             try {
-                ok = write_beside(dest, term::cp437_to_utf8(*text, term::ControlBytes::keep), replace);
+                int fd = write_beside(dest, term::cp437_to_utf8(*text, term::ControlBytes::keep), replace);
+                ok = fd >= 0;
+                if (ok) ::close(fd);
             } catch (const std::bad_alloc&) {
                 datafile::set_error_number(datafile::kErrOutOfMemory);
             }
