@@ -3,9 +3,11 @@
 // program starts itself inside tmux; the environment variable
 // VERDA_CURSES_CHILD tells that copy what to do.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -165,6 +167,41 @@ TEST(CursesBackend, DrawsCentredAndDeliversRawKeys)
          << int('q') << "\n"
          << "done\n";
     EXPECT_EQ(read_file(out), want.str());
+}
+
+TEST(CursesBackend, ResizeNoticeAndSignalRestoresTheTerminal)
+{
+    if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
+    std::string out = ::testing::TempDir() + "curses_signal_" + std::to_string(getpid()) + ".txt";
+    std::remove(out.c_str());
+    Tmux tmux;
+    // exec: the pane's process is the test program itself.
+    std::string cmd = "new-session -d -s verda -x 90 -y 30 \"exec env VERDA_CURSES_CHILD=" + out +
+                      " TERM=xterm-256color LC_ALL=C.UTF-8 " + self_path() +
+                      " --gtest_filter=CursesChild.Run\"";
+    ASSERT_EQ(tmux.run(cmd), 0);
+    tmux.run("set-option -t verda remain-on-exit on");
+    ASSERT_TRUE(wait_for([&] { return tmux.capture().find("Hello kit") != std::string::npos; }));
+    // Shrinking shows a notice until the terminal is large enough again.
+    tmux.run("resize-window -t verda -x 70 -y 20");
+    EXPECT_TRUE(wait_for([&] {
+        return tmux.capture().find("Please enlarge the terminal to at least 80 x 25") != std::string::npos;
+    })) << tmux.capture();
+    tmux.run("resize-window -t verda -x 90 -y 30");
+    EXPECT_TRUE(wait_for([&] { return tmux.capture().find("Hello kit") != std::string::npos; })) << tmux.capture();
+    std::string pid;
+    tmux.run("display-message -p -t verda '#{pane_pid}'", &pid);
+    ASSERT_EQ(::kill(static_cast<pid_t>(std::stoi(pid)), SIGTERM), 0);
+    std::string dead;
+    ASSERT_TRUE(wait_for([&] {
+        tmux.run("display-message -p -t verda '#{pane_dead}'", &dead);
+        return dead.starts_with("1");
+    }));
+    // Leaving curses left the alternate screen: what the program drew is gone.
+    EXPECT_EQ(tmux.capture().find("Hello kit"), std::string::npos);
+    std::string sig;
+    tmux.run("display-message -p -t verda '#{pane_dead_signal}'", &sig);
+    EXPECT_EQ(std::atoi(sig.c_str()), SIGTERM);
 }
 
 TEST(CursesBackend, RefusesATerminalSmallerThan80x25)
