@@ -23,10 +23,12 @@ Field make_pr_savsc()
                        .extension = true});
 }
 
+// Stored with 0x0080 (typed input in upper case); without it here, since
+// directories on Linux keep their case and prefspec upper-cases the own name.
 Field make_pr_flnam()
 {
     return make_field({.name = "PR_FLNAM", .column = 3, .row = 8, .width = 65, .height = 1, .level = 4,
-                       .flags = 0xc0c0, .colour = 1, .text = "OUTPUT"});
+                       .flags = 0xc040, .colour = 1, .text = "OUTPUT"});
 }
 
 Field make_pr_errfl()

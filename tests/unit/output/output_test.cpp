@@ -110,8 +110,20 @@ TEST_F(Output, SaveUnderANewNameEndsTheOptions)
     // Plain ASCII is renamed; the field keeps the last name typed.
     ui::HeadlessSession t("");
     EXPECT_EQ(options("plain\n", ui::output_action::finished, "S{Snap}{C-l}PLAIN{Enter}", t), 0);
-    EXPECT_TRUE(snapped(t, "SAVED.TXT"));
+    EXPECT_TRUE(snapped(t, "saved.txt"));  // the last name typed
     EXPECT_EQ(read_file(file("PLAIN")), "plain\n");
+}
+
+TEST_F(Output, SaveOnAnotherFileSystemCopies)
+{
+    // /dev/shm is a tmpfs on Linux, so the rename fails and the report is copied.
+    std::string templ = "/dev/shm/outsave-XXXXXX";
+    if (::mkdtemp(templ.data()) == nullptr) GTEST_SKIP() << "no /dev/shm";
+    ui::HeadlessSession s("");
+    EXPECT_EQ(options("across\n", ui::output_action::finished, "S{C-l}" + templ + "/far.txt{Enter}", s), 0);
+    EXPECT_EQ(read_file(templ + "/FAR.TXT"), "across\n");
+    EXPECT_FALSE(fs::exists(file("ZZZPRINT")));
+    fs::remove_all(templ);
 }
 
 TEST_F(Output, TheReportsOwnNameIsRefused)
