@@ -1,4 +1,3 @@
-#include <cstring>
 #include <string>
 
 #include "datafile/errors.h"
@@ -6,25 +5,13 @@
 
 namespace ui {
 
-namespace {
-
-// The reason of a positive error number: the system's message, and the
-// store's own code for an open file.
-std::string system_message(int code)
-{
-    if (code == 201) return "Data file already open";
-    return std::strerror(code);
-}
-
-} // namespace
-
 int errbox(Kit& kit, std::string_view title, std::string_view text, int row, int col)
 {
     beep(kit);
     std::string middle = " " + std::string(text);
     int code = datafile::error_number();
     if (code > 0) {
-        middle += " : " + system_message(code);
+        middle += " : " + datafile::error_message(code);
     } else if (code < 0) {
         middle += " : " + datafile::last_error_text();
         datafile::set_last_error_text("Unknown Error");

@@ -84,7 +84,11 @@ void kit_stop(Kit& kit)
     kit.mark_stopped();
 }
 
-void clear_screen(Kit& kit) { kit.screen().clear(kit.attribute(0)); }
+void clear_screen(Kit& kit)
+{
+    kit.screen().clear(kit.attribute(0));
+    kit.backend().refresh();
+}
 
 term::Rect field_frame_rect(const Field& f)
 {
@@ -194,6 +198,7 @@ int show_field(Kit& kit, Field& field, int mode)
     bool border = field.has(field_flag::border) && detail::border_fits(field);
     if (border) draw_border(kit, field);
     if (!border || paints_interior(field)) detail::draw_area(kit, field, kit.attribute(field.colour));
+    kit.backend().refresh();
     return result;
 }
 
@@ -207,6 +212,7 @@ int close_field(Kit& kit, Field& field)
         kit.screen().pop_saved();
         w.pop_back();
     }
+    kit.backend().refresh();
     return 0;
 }
 
@@ -261,6 +267,7 @@ void put_chars(Kit& kit, unsigned char ch, int count)
     std::uint8_t a = kit.attribute(kit.current_colour());
     for (int i = 0; i < count && x < term::screen_columns; ++i) s.put(x++, y, ch, a);
     s.set_cursor(std::min(x, term::screen_columns - 1), y);
+    kit.backend().refresh();
 }
 
 void hide_cursor(Kit& kit) { kit.screen().set_cursor_visible(false); }

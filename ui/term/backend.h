@@ -38,8 +38,9 @@ public:
     // The screen to present; called once by the kit before anything else.
     virtual void attach(const Screen& screen) = 0;
 
-    // Brings the presented screen up to date (the kit calls it before it
-    // waits for input).
+    // Brings the presented screen up to date; the kit calls it after drawing
+    // (a backend may skip calls that come too fast). Waiting for input always
+    // presents the screen first.
     virtual void refresh() = 0;
 
     // The next input event. timeout_ms < 0 waits as long as it takes; 0 or

@@ -66,7 +66,9 @@ public:
 
     void start();
     void attach(const Screen& screen) override { screen_ = &screen; }
-    void refresh() override;
+    // Between key reads the screen is brought up to date at most every
+    // 40 ms, so a progress panel shows without slowing the pass it reports.
+    void refresh() override { present(false); }
     bool read_input(InputEvent& event, int timeout_ms) override;
     void flush_input() override;
     void beep() override { ::beep(); }
@@ -80,6 +82,7 @@ private:
     short pair_for(std::uint8_t attr);
     bool translate(int status, wint_t ch, InputEvent& event);
     void setup_extra_keys();
+    void present(bool always);
 
     bool monochrome_;
     bool colours_ = false;
@@ -95,6 +98,7 @@ private:
     short next_pair_ = 1;
     // Key codes of Ctrl-cursor keys as this terminal reports them.
     std::vector<std::pair<int, int>> extra_keys_;  // curses code -> raw word
+    std::chrono::steady_clock::time_point last_present_{};
 };
 
 void CursesBackend::start()
@@ -222,9 +226,12 @@ void CursesBackend::repaint_all()
     werase(stdscr);
 }
 
-void CursesBackend::refresh()
+void CursesBackend::present(bool always)
 {
     if (!started_ || screen_ == nullptr) return;
+    auto now = std::chrono::steady_clock::now();
+    if (!always && now - last_present_ < std::chrono::milliseconds(40)) return;
+    last_present_ = now;
     if (!fits()) {
         werase(stdscr);
         ::curs_set(0);
@@ -354,7 +361,7 @@ bool CursesBackend::read_input(InputEvent& event, int timeout_ms)
     using clock = std::chrono::steady_clock;
     auto deadline = clock::now() + std::chrono::milliseconds(timeout_ms < 0 ? 0 : timeout_ms);
     for (;;) {
-        refresh();
+        present(true);
         int wait = -1;
         if (timeout_ms >= 0) {
             auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock::now()).count();
