@@ -1,0 +1,133 @@
+#include "analyses/anova1/anova1_compute.h"
+
+#include <cmath>
+
+#include "stats/fisdis.h"
+#include "stats/kernels/chi_square_tail.h"
+
+namespace analyses::anova1 {
+
+namespace {
+
+using stats::kernels::CellSums;
+
+void bartlett_test(std::span<const CellSums> cells, Anova1Result& r)
+{
+    const double floor = kZeroVarianceFraction * r.mse;
+    std::vector<stats::kernels::BartlettGroup> groups;
+    for (const CellSums& c : cells) {
+        if (c.count() < 2) continue;
+        double v = c.variance();
+        if (v <= floor) {
+            v = floor;
+            r.zero_variance_warning = true;
+        }
+        groups.push_back({v, c.count() - 1});
+    }
+    if (groups.size() < 2) {
+        r.bartlett = BartlettState::too_few_groups;
+        r.zero_variance_warning = false;
+        return;
+    }
+    if (!(r.mse > 0)) {
+        r.bartlett = BartlettState::no_variation;
+        r.zero_variance_warning = false;
+        return;
+    }
+    const stats::kernels::BartlettResult b = stats::kernels::bartlett(groups, r.mse, r.table.df_within);
+    r.chi_square = b.chi_square;
+    r.bartlett_df = b.df;
+    const double p = stats::kernels::chi_square_upper_tail(b.chi_square, b.df, stats::kernels::kPiFiveDecimals);
+    r.bartlett_prob = stats::kernels::truncate_to_four_decimals(p < 0 ? 0 : p);
+}
+
+} // namespace
+
+Anova1Result analyse_variable(std::span<const CellSums> cells, int lo)
+{
+    Anova1Result r;
+    r.table = stats::kernels::oneway_table(cells);
+    const stats::kernels::OnewayTable& a = r.table;
+    if (a.groups == 0) {
+        r.status = Anova1Result::Status::no_data;
+        return r;
+    }
+    if (a.groups == 1) {
+        r.status = Anova1Result::Status::one_level;
+        return r;
+    }
+
+    r.ms_between = a.ss_between / static_cast<double>(a.df_between);
+    // Without error degrees of freedom (every treatment a single value) there
+    // is no error variation either: SSW is 0, and MSE is shown as 0.
+    r.mse = a.df_within > 0 ? a.ss_within / static_cast<double>(a.df_within) : 0;
+    if (r.mse > 0) {
+        r.has_f = true;
+        r.f = r.ms_between / r.mse;
+    } else if (r.ms_between > 0) {
+        r.has_f = true;
+        r.f = kInfiniteF;
+    }
+    if (r.has_f && r.f >= 1 && a.df_within > 0) {
+        r.has_f_prob = true;
+        r.f_prob = stats::FISDIS(r.f, static_cast<int>(a.df_between), static_cast<int>(a.df_within));
+    }
+
+    const double n = static_cast<double>(a.n);
+    r.root_mse = std::sqrt(r.mse);
+    if (a.grand_mean != 0) {
+        r.has_cv = true;
+        r.cv = r.root_mse / a.grand_mean * 100;
+    }
+    r.total_sd = std::sqrt(a.ss_total / static_cast<double>(a.df_total));
+    r.total_se = std::sqrt(a.ss_total / static_cast<double>(a.df_total) / n);
+
+    for (std::size_t j = 0; j < cells.size(); ++j) {
+        const CellSums& c = cells[j];
+        if (c.count() == 0) continue;
+        TreatmentLine t;
+        t.value = lo + static_cast<int>(j);
+        t.n = c.count();
+        t.total = c.total();
+        t.mean = c.mean();
+        t.has_sd = c.count() >= 2;
+        if (t.has_sd) t.sd = std::sqrt(c.variance());
+        t.se = std::sqrt(r.mse / static_cast<double>(c.count()));
+        r.treatments.push_back(t);
+    }
+    bartlett_test(cells, r);
+    return r;
+}
+
+ContrastResult compute_contrast(std::span<const CellSums> cells, std::span<const double> coefficients,
+                                double mse, long df_within)
+{
+    ContrastResult r;
+    double l = 0, w = 0, q = 0;
+    for (std::size_t j = 0; j < cells.size() && j < coefficients.size(); ++j) {
+        const double c = coefficients[j];
+        if (c == 0) continue;
+        if (cells[j].count() == 0) {
+            r.status = ContrastResult::Status::empty_treatment;
+            return r;
+        }
+        l += c * cells[j].mean();
+        w += c * c;
+        q += c * c / static_cast<double>(cells[j].count());
+    }
+    if (!(w > 0)) return r;
+    r.ss = l * l / q;
+    r.effect = l / w;
+    r.error = std::sqrt(mse * q) / w;
+    if (mse > 0)
+        r.f = r.ss / mse;
+    else
+        r.f = r.ss > 0 ? kInfiniteF : 0;
+    if (r.f > 1 && df_within > 0) {
+        r.has_prob = true;
+        r.prob = stats::FISDIS(r.f, 1, static_cast<int>(df_within));
+    }
+    return r;
+}
+
+} // namespace analyses::anova1

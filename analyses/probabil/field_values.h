@@ -1,0 +1,19 @@
+#pragma once
+// Reading the numbers typed into PROBABIL's fields.
+#include <string_view>
+
+namespace analyses::probabil {
+
+// The floating-point conversion of a field's text, as the C library's atof
+// read it on DOS: leading blanks, then the longest decimal number
+// ([sign] digits [. digits] [e [sign] digits]), in the C locale; nothing
+// readable gives 0. "inf", "nan" and hexadecimal forms are not numbers here
+// (they read as 0); a number too large for a double reads as +-infinity.
+double read_real(std::string_view text);
+
+// The integer conversion of a field's text: leading blanks, a sign and
+// digits; nothing readable gives 0, values beyond an int are held at its
+// limits.
+int read_whole(std::string_view text);
+
+} // namespace analyses::probabil
