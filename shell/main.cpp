@@ -6,8 +6,6 @@
 #include "shell/command_line.h"
 #include "shell/start_up.h"
 #include "shell/version.h"
-#include "stats/fatal_exit.h"
-#include "ui/kit/fatal_exit.h"
 #include "ui/kit/run_kit.h"
 
 int main(int argc, char** argv)
@@ -28,13 +26,5 @@ int main(int argc, char** argv)
     }
     ui::KitStartOptions opts{.keys_path = cl.keys_path, .screen_path = cl.screen_path,
                              .monochrome = cl.monochrome};
-    return ui::run_with_kit(opts, [&](ui::Kit& kit) {
-        try {
-            return shell::run_verda(kit, cl);
-        } catch (const stats::FatalExit& e) {
-            // The probability functions end the program the same way the
-            // screen layer does: message, line end, status 1.
-            throw ui::FatalExit(e.what());
-        }
-    });
+    return ui::run_with_kit(opts, [&](ui::Kit& kit) { return shell::run_verda(kit, cl); });
 }

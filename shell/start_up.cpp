@@ -8,6 +8,8 @@
 #include "shell/config/config_file.h"
 #include "shell/main_loop.h"
 #include "shell/title_panel.h"
+#include "stats/fatal_exit.h"
+#include "ui/kit/fatal_exit.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/files/file_names.h"
 #include "ui/kit/kit.h"
@@ -61,14 +63,18 @@ void open_file_argument(ui::Kit& kit, const std::string& argument, Session& sess
 
 } // namespace
 
-int run_verda(ui::Kit& kit, const CommandLine& command_line)
+int run_verda(ui::Kit& kit, const CommandLine& command_line, std::span<const Subprogram> subprograms)
 {
-    Session session;
-    set_up_colours(kit, command_line.monochrome);
-    read_configuration(kit);
-    if (!command_line.file.empty()) open_file_argument(kit, command_line.file, session);
-    show_title_panel(kit);
-    return run_main_loop(kit, session);
+    try {
+        Session session;
+        set_up_colours(kit, command_line.monochrome);
+        read_configuration(kit);
+        if (!command_line.file.empty()) open_file_argument(kit, command_line.file, session);
+        show_title_panel(kit);
+        return run_main_loop(kit, session, subprograms);
+    } catch (const stats::FatalExit& e) {
+        throw ui::FatalExit(e.what());
+    }
 }
 
 } // namespace shell

@@ -8,6 +8,8 @@
 #include "datafile/missing_value.h"
 #include "shell/command_line.h"
 #include "shell/start_up.h"
+#include "stats/fatal_exit.h"
+#include "ui/kit/fatal_exit.h"
 #include "ui/kit/headless_session.h"
 
 namespace {
@@ -83,6 +85,29 @@ TEST(StartUp, PaletteFromSwitch)
     EXPECT_EQ(user[1], 0x70);
     unsetenv("VERDACOLORS");
     EXPECT_EQ(datafile::missing_value(), -999999.0f);
+}
+
+} // namespace
+
+namespace {
+
+int throws_stats_fatal(ui::Kit&, datafile::DataFile*)
+{
+    throw stats::FatalExit("argument p=              0 in GAUSIN illegal\n");
+}
+
+TEST(StartUp, ProbabilityFatalExitEndsLikeAnyFatalExit)
+{
+    auto mine = shell::catalogue();
+    mine[36].entry = throws_stats_fatal;  // PROBABIL runs without a file
+    ui::HeadlessSession s("{Enter}37{Enter}");
+    shell::CommandLine cl;
+    try {
+        s.run([&](ui::Kit& kit) { return shell::run_verda(kit, cl, mine); });
+        FAIL() << "no fatal exit";
+    } catch (const ui::FatalExit& e) {
+        EXPECT_EQ(e.message(), "argument p=              0 in GAUSIN illegal\nPlease contact VERDA office");
+    }
 }
 
 } // namespace
