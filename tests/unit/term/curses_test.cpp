@@ -199,9 +199,15 @@ TEST(CursesBackend, ResizeNoticeAndSignalRestoresTheTerminal)
     }));
     // Leaving curses left the alternate screen: what the program drew is gone.
     EXPECT_EQ(tmux.capture().find("Hello kit"), std::string::npos);
+    // Ended by the signal itself, re-raised after the terminal was restored.
     std::string sig;
-    tmux.run("display-message -p -t verda '#{pane_dead_signal}'", &sig);
-    EXPECT_EQ(std::atoi(sig.c_str()), SIGTERM);
+    EXPECT_TRUE(wait_for(
+        [&] {
+            tmux.run("display-message -p -t verda '#{pane_dead_signal}:#{pane_dead_status}'", &sig);
+            return std::atoi(sig.c_str()) == SIGTERM;
+        },
+        3))
+        << sig;
 }
 
 TEST(CursesBackend, RefusesATerminalSmallerThan80x25)
