@@ -26,7 +26,7 @@ void print_output(Kit& kit, OutFile& handle)
         std::clearerr(handle.stream);
     }
     int closed = sink.close();
-    if (rc == 0) rc = closed;
+    if (closed != 0) rc = closed;  // the command's own status explains a broken pipe
     if (rc != 0) {
         if (rc > 0) datafile::set_error_number(rc);
         errbox(kit, "PRINT", "ERROR : Print failed", 0, 0);

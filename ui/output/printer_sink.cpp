@@ -213,7 +213,8 @@ int PrinterSink::close()
             fail(errno);
         } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            if (error_ == 0) {
+            // A command that ended early also broke the pipe; its status says why.
+            if (error_ == 0 || error_ == EPIPE) {
                 datafile::fail_with_text(
                     fmt("printer command %s ended with status %d", target_.argv[0].c_str(), code));
                 error_ = -1;
