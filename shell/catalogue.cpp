@@ -1,5 +1,7 @@
 #include "shell/catalogue.h"
 
+#include "analyses/stat/stat.h"
+
 // To hook a subprogram in: declare its entry in a header of its own folder,
 // include that header here and put the entry function in place of not_built
 // on its line.
@@ -58,7 +60,7 @@ constexpr std::array<Subprogram, kSubprogramCount> kCatalogue{{
     {"SELECT",    no_file, handle,  not_built},
     {"SORT",      no_file, address, not_built},
     {"STABIL",    file,    handle,  not_built},
-    {"STAT",      file,    handle,  not_built},
+    {"STAT",      file,    handle,  +[](ui::Kit& k, datafile::DataFile* f) { return analyses::stat::stat_entry(k, f); }},
     {"TABLES",    file,    handle,  not_built},
     {"TABTRANS",  file,    handle,  not_built},
     {"TRANSPOS",  file,    handle,  not_built},
