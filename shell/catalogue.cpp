@@ -1,5 +1,6 @@
 #include "shell/catalogue.h"
 
+#include "analyses/probabil/probabil.h"
 #include "analyses/stat/stat.h"
 
 // To hook a subprogram in: declare its entry in a header of its own folder,
@@ -52,7 +53,7 @@ constexpr std::array<Subprogram, kSubprogramCount> kCatalogue{{
     {"PLOT",      file,    handle,  not_built},
     {"PRINCOMP",  file,    handle,  not_built},
     {"PRLIST",    file,    handle,  not_built},
-    {"PROBABIL",  no_file, handle,  not_built},
+    {"PROBABIL",  no_file, handle,  +[](ui::Kit& k, datafile::DataFile* f) { return analyses::probabil::probabil(k, f); }},
     {"PROBIT",    file,    handle,  not_built},
     {"RANGE",     no_file, handle,  not_built},
     {"REGR",      file,    handle,  not_built},
