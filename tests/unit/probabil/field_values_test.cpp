@@ -1,0 +1,45 @@
+// Reading the fields' text as numbers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "analyses/probabil/field_values.h"
+
+namespace {
+
+using analyses::probabil::read_real;
+using analyses::probabil::read_whole;
+
+TEST(ProbabilFieldValues, RealIsTheLeadingDecimalNumber)
+{
+    struct Case {
+        const char* text;
+        double expected;
+    } const cases[] = {
+        {"3.841", 3.841}, {"  -1.96  ", -1.96}, {"+0.5", 0.5},   {".5", 0.5},   {"5.", 5.0},
+        {"1e-10", 1e-10}, {"2.5E+3", 2500},     {"2.5e", 2.5},   {"1,5", 1.0},  {"12abc", 12},
+        {"", 0},          {"   ", 0},           {"abc", 0},      {"-", 0},      {".", 0},
+        // Not numbers as the field reads them: no special values, no hexadecimal.
+        {"inf", 0},       {"nan", 0},           {"-infinity", 0}, {"0x10", 0},
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(read_real(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(ProbabilFieldValues, RealTooLargeIsInfinite)
+{
+    EXPECT_EQ(read_real("1e999"), INFINITY);
+    EXPECT_EQ(read_real("-1e999"), -INFINITY);
+    EXPECT_EQ(read_real("1e-999"), 0.0);
+}
+
+TEST(ProbabilFieldValues, WholeNumbers)
+{
+    EXPECT_EQ(read_whole("300"), 300);
+    EXPECT_EQ(read_whole("  12  "), 12);
+    EXPECT_EQ(read_whole("-7"), -7);
+    EXPECT_EQ(read_whole(""), 0);
+    EXPECT_EQ(read_whole("99999999999"), 2147483647);
+}
+
+} // namespace
