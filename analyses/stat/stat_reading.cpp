@@ -1,7 +1,7 @@
 #include "analyses/stat/stat_reading.h"
 
 #include "analyses/common/case_pass.h"
-#include "analyses/common/missing_notice.h"
+#include "analyses/common/key_choice_notice.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/format/fmt.h"
 
@@ -34,15 +34,15 @@ int read_stat_data(ui::Kit& kit, datafile::DataFile& df, const StatRequest& requ
                     continue;
                 }
                 if (!tell_missing) continue;
-                common::MissingNotice notice{.error_text = ui::fmt("ERROR : Missing values in data case %d", c),
+                common::KeyChoiceNotice notice{.error_text = ui::fmt("ERROR : Missing values in data case %d", c),
                                              .lines = kMissingLines};
-                switch (common::missing_value_notice(kit, notice)) {
-                case common::MissingChoice::stop:
+                switch (common::key_choice_notice(kit, notice)) {
+                case common::KeyChoice::stop:
                     return false;
-                case common::MissingChoice::go_on_quietly:
+                case common::KeyChoice::go_on_quietly:
                     tell_missing = false;
                     break;
-                case common::MissingChoice::go_on:
+                case common::KeyChoice::go_on:
                     break;
                 }
             }

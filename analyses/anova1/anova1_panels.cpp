@@ -1,0 +1,85 @@
+#include "analyses/anova1/anova1_panels.h"
+
+#include "analyses/common/panels.h"
+#include "ui/format/fmt.h"
+
+namespace analyses::anova1 {
+
+ui::Field make_hed_bord()
+{
+    return common::make_title_panel(
+        {.name = "HED_BORD",
+         .width = 75,
+         .spaced_name = "A N O V A - 1",
+         .purpose = {"    Calculates analysis of variance for a one-way comparison of means      "}});
+}
+
+ui::Field make_esc_bord()
+{
+    return common::make_hint_box("ESC_BORD", " Press <ESC> to return to the main program menu ", 20);
+}
+
+ui::Field make_var_help()
+{
+    // Two lines above the list prompt, which takes the rows from 20 down.
+    const char* text = " Enter the list of the DEPENDENT variable numbers \n"
+                       " You may not choose the GROUP variable number     ";
+    return ui::make_field({.name = "VAR_HELP", .column = 15, .row = 17, .width = 50, .height = 2, .level = 3,
+                           .flags = 0x8640, .colour = 0, .title = "~4~~A~~3~~", .text = text});
+}
+
+ui::Field make_lvl_bord(int nvars)
+{
+    const std::string first = ui::fmt("   Enter the number of the GROUP variable (1-%d):        ", nvars);
+    const std::string text = "\n" + first +
+                             "\n"
+                             "\n Enter the lowest and highest value in the GROUP variable "
+                             "\n           Lowest:                Highest:                "
+                             "\n           (Press <F1> for a list of Variables)           ";
+    return ui::make_field({.name = "LVL_BORD", .column = 1, .row = 2, .width = 58, .height = 7, .level = 3,
+                           .flags = 0x8640, .colour = 0, .title = "~4~~A~~3~~", .text = text.c_str()});
+}
+
+namespace {
+
+ui::Field number_field(const char* name, int column, int row)
+{
+    // Whole numbers, checked against the range the form gives the field.
+    return ui::make_field({.name = name, .column = column, .row = row, .width = 4, .height = 1, .level = 4,
+                           .flags = 0x4274, .colour = 1, .range = "~~0~10000~", .extension = true});
+}
+
+} // namespace
+
+ui::Field make_var_grup() { return number_field("VAR_GRUP", 52, 3); }
+ui::Field make_low_levl() { return number_field("LOW_LEVL", 20, 6); }
+ui::Field make_high_lvl() { return number_field("HIGH_LVL", 44, 6); }
+
+ui::Field make_ct_bord(int visible_rows)
+{
+    std::string text = "\n  Enter the values for the following:"
+                       "\n   (Press <ESC> to abandon, <F10> to finish)"
+                       "\n        Treatment Number     Coefficient"
+                       "\n";
+    for (int r = 0; r < visible_rows; ++r) text += "\n";
+    text += "\n\n (The treatment coefficients must sum to zero.)";
+    return ui::make_field({.name = "CT_BORD", .column = 15, .row = 4, .width = 49, .height = visible_rows + 8,
+                           .level = 5, .flags = 0x8640, .colour = 0, .title = "~4~~A~~3~~",
+                           .text = text.c_str()});
+}
+
+ui::Field make_treat(int row)
+{
+    const std::string name = ui::fmt("TREAT%d", row);
+    return ui::make_field({.name = name.c_str(), .column = 29, .row = 9 + row, .width = 4, .height = 1, .level = 6,
+                           .flags = 0x0040, .colour = 0});
+}
+
+ui::Field make_coeff(int row)
+{
+    const std::string name = ui::fmt("COEFF%d", row);
+    return ui::make_field({.name = name.c_str(), .column = 45, .row = 9 + row, .width = 9, .height = 1, .level = 6,
+                           .flags = 0x4270, .colour = 1});
+}
+
+} // namespace analyses::anova1
