@@ -1,0 +1,32 @@
+#pragma once
+// Changes to whole cases and to the file title that the editor makes, without
+// a screen. Removing cases and changing the title have no operation in the
+// store, so they rewrite the pair while it is closed and open it again; the
+// handle then holds the reopened file (null when it could not be reopened).
+#include <string_view>
+
+#include "datafile/data_file.h"
+
+namespace datamgmt::sedit {
+
+// Which step of a case copy failed, for the message.
+enum class CopyStep { none, getcase, putcase, blankcase };
+
+struct CaseOpResult {
+    int status = 0;  // 0, or the failing operation's status
+    CopyStep step = CopyStep::none;
+};
+
+// Makes room for blank cases first..last (first at most ncases + 1): the
+// cases from first on move down by n = last - first + 1. -1 with a last
+// error text when the file would hold more than 32767 cases.
+CaseOpResult insert_cases(datafile::DataFile& df, int first, int last);
+
+// Removes cases first..last: the cases after last move up, NAME.DAT is cut
+// to the remaining records and the header's count rewritten.
+CaseOpResult remove_cases(datafile::DataFilePtr& df, int first, int last);
+
+// Rewrites the title record of NAME.TXT (cut to 65 characters).
+int set_file_title(datafile::DataFilePtr& df, std::string_view title);
+
+} // namespace datamgmt::sedit

@@ -1,0 +1,285 @@
+// SEDIT driven by key scripts on real files: a file made from nothing, cases
+// typed in and found on disk (read with the independent reader of the byte
+// layout); the window's write-back on every way out; inserting and removing
+// cases; the cell rules.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "datafile/data_file.h"
+#include "datafile/missing_value.h"
+#include "datamgmt/sedit/case_ops.h"
+#include "datamgmt/sedit/case_window.h"
+#include "datamgmt/sedit/sedit.h"
+#include "shell/config/config.h"
+#include "tests/fixtures/fixture.h"
+#include "tests/unit/datamgmt/pair_reader.h"
+#include "ui/files/file_names.h"
+#include "ui/kit/headless_session.h"
+
+namespace {
+
+using pair_reader::number;
+using pair_reader::text;
+
+class Sedit : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved_ = config::current();
+        ASSERT_EQ(ui::set_default_path(dir.path() + "/"), 0);
+    }
+    void TearDown() override
+    {
+        active.reset();
+        config::current() = saved_;
+    }
+    void activate(const std::string& table)
+    {
+        fixtures::build_data_file(dir / "T", table);
+        ASSERT_EQ(datafile::initdfn(active, dir / "T"), 0);
+    }
+    int run(ui::HeadlessSession& s)
+    {
+        return s.run([&](ui::Kit& kit) { return datamgmt::sedit::sedit_main(kit, active); });
+    }
+    std::string all(const ui::HeadlessSession& s) const
+    {
+        std::string t;
+        for (const auto& x : s.snapshots()) t += x;
+        return t + s.screen();
+    }
+    fixtures::TempDir dir;
+    datafile::DataFilePtr active;
+    config::Config saved_;
+};
+
+// A table of n cases of one numeric variable (5.1) holding the case number,
+// and a text variable.
+std::string numbered(int n)
+{
+    std::string t = "title Numbered\nsize 12\nvar N 5.1 Plot\nvar T 6 Name\ndata\n";
+    for (int i = 1; i <= n; ++i) t += std::to_string(i) + " n" + std::to_string(i) + "\n";
+    return t;
+}
+
+TEST_F(Sedit, NewFileFromNothingTypedInAndFoundOnDisk)
+{
+    const std::string keys =
+        // File, for Writing: name, title, record size 20.
+        "{Enter}{Enter}trial{Enter}Wheat 1989{Enter}{C-L}20{Enter}"
+        // Options, Define: a number (7.1), a text of 8; then Esc.
+        "OD{Snap}Yield{Enter}{Enter}{Enter}{Enter}{Enter}"
+        "Variety{Enter} {Enter}8{Enter}8{Enter}{Enter}{Esc}"
+        // Insert cases 1-3.
+        "I{Enter}3{Enter}{Snap}{Enter}Q"
+        // Edit: yields down the first column (Enter on the last case wraps
+        // to case 1), then the names to the right.
+        "E{Snap}2.5{Enter}3.25{Enter}-4{Enter}{Tab}Sonora{Down}Lerma{Down}abc{Esc}Q";
+    ui::HeadlessSession s(keys);
+    EXPECT_EQ(run(s), 0);
+    ASSERT_TRUE(active) << all(s);
+    EXPECT_EQ(active->name(), dir / "TRIAL");
+    EXPECT_NE(s.snapshots().at(0).find("DEFINE variable 1 [20 bytes free] (Press ESC to Abort)"), std::string::npos);
+    EXPECT_NE(s.snapshots().at(1).find(" 3 cases (1-3) inserted in " + (dir / "TRIAL") + " "), std::string::npos);
+    EXPECT_NE(s.snapshots().at(2).find("Press ESC to end EDIT, F1 for Help"), std::string::npos);
+
+    // The layout read from the bytes.
+    const pair_reader::Pair p = pair_reader::read_pair(dir / "TRIAL");
+    EXPECT_EQ(p.record_size, 20);
+    EXPECT_EQ(p.ncases, 3);
+    EXPECT_EQ(p.nvars, 2);
+    EXPECT_EQ(p.title, "Wheat 1989");
+    EXPECT_EQ(p.txt_bytes, 142u + 2 * 71u);  // header, title, two definitions
+    EXPECT_EQ(p.dat_bytes, 3u * 21u);
+    ASSERT_EQ(p.vars.size(), 2u);
+    EXPECT_EQ(p.vars[0].description, "Yield");
+    EXPECT_EQ(p.vars[0].signed_width, 4);
+    EXPECT_EQ(p.vars[0].left, 7);
+    EXPECT_EQ(p.vars[0].right, 1);
+    EXPECT_EQ(p.vars[1].description, "Variety");
+    EXPECT_EQ(p.vars[1].signed_width, -8);
+    EXPECT_EQ(p.vars[1].left, 8);
+    EXPECT_EQ(p.vars[1].right, 0);
+    for (const auto& c : p.cases) EXPECT_EQ(c[0], '*');
+    EXPECT_EQ(number(p, 0, 0), 2.5);
+    EXPECT_EQ(number(p, 1, 0), 3.25);
+    EXPECT_EQ(number(p, 2, 0), -4.0);
+    EXPECT_EQ(text(p, 0, 1), "Sonora  ");
+    EXPECT_EQ(text(p, 1, 1), "Lerma   ");
+    EXPECT_EQ(text(p, 2, 1), "abc     ");
+    // Free space after the fields stays blank.
+    EXPECT_EQ(std::string(p.cases[0].begin() + 13, p.cases[0].end()), std::string(8, ' '));
+    // 2.5 in MBF: 00 00 20 82.
+    EXPECT_EQ(p.cases[0][1], 0x00);
+    EXPECT_EQ(p.cases[0][3], 0x20);
+    EXPECT_EQ(p.cases[0][4], 0x82);
+
+    // After a restart the same file opens with the same values.
+    active.reset();
+    datafile::DataFilePtr again;
+    ASSERT_EQ(datafile::initdfn(again, dir / "trial"), 0);
+    ASSERT_EQ(datafile::getcase(*again, 3), 0);
+    datafile::VarValue v;
+    ASSERT_EQ(datafile::getvar(*again, 2, v), 0);
+    EXPECT_EQ(v.text, "abc");
+}
+
+// Edits far beyond the first window of 30 cases, then each way out.
+TEST_F(Sedit, EditsBeyondTheFirstScreenfulSurviveEveryExit)
+{
+    const char* exits[] = {
+        "{Esc}Q",       // leave the grid, Quit the menu
+        "{Esc}{Esc}",   // leave the grid, Esc on the menu
+        "{Esc}",        // leave the grid; the script ends in the menu
+        "",             // the script ends inside the grid
+    };
+    for (const char* exit : exits) {
+        activate(numbered(60));
+        // Options, Goto case 45 (variable 1); then edit: 45 becomes 450, the
+        // next case down 460; PgUp to case 25 and a change there; Ctrl-End
+        // to the last cell (case 60, the name).
+        const std::string keys = std::string("OG{C-L}45{Enter}{Enter}QE") + "450{Enter}460{Enter}{PgUp}250{Enter}" +
+                                 "{C-End}zz{Enter}" + exit;
+        ui::HeadlessSession s(keys);
+        run(s);
+        active.reset();
+        const pair_reader::Pair p = pair_reader::read_pair(dir / "T");
+        ASSERT_EQ(p.ncases, 60) << exit;
+        EXPECT_EQ(number(p, 44, 0), 450.0) << "exit " << exit;
+        EXPECT_EQ(number(p, 45, 0), 460.0) << "exit " << exit;
+        EXPECT_EQ(number(p, 26, 0), 250.0) << "exit " << exit;
+        EXPECT_EQ(text(p, 59, 1), "zz    ") << "exit " << exit;
+        EXPECT_EQ(number(p, 0, 0), 1.0);
+        EXPECT_EQ(number(p, 46, 0), 47.0);
+    }
+}
+
+TEST_F(Sedit, ACaseChangeInTextIsStoredAndBadNumbersAreNot)
+{
+    activate("title T\nsize 12\nvar N 5.1 Plot\nvar T 6 Name\ndata\n1 abc\n2 x\n");
+    // Case 1: "abc" -> "ABC"; the number of case 2: "x1" is no number, then
+    // cleared (missing).
+    ui::HeadlessSession s("E{Tab}ABC{Enter}{S-Tab}x1{Enter}{Up}{Down}{C-L}{Enter}{Esc}Q");
+    EXPECT_EQ(run(s), 0);
+    active.reset();
+    const pair_reader::Pair p = pair_reader::read_pair(dir / "T");
+    EXPECT_EQ(text(p, 0, 1), "ABC   ");
+    EXPECT_EQ(number(p, 0, 0), 1.0);
+    EXPECT_EQ(number(p, 1, 0), std::nullopt);
+}
+
+TEST_F(Sedit, DownOnTheLastCaseAppendsAndEnterWraps)
+{
+    activate(numbered(2));
+    ui::HeadlessSession s("E{Down}{Down}{Snap}7{Enter}{Snap}{Esc}Q");
+    EXPECT_EQ(run(s), 0);
+    active.reset();
+    const pair_reader::Pair p = pair_reader::read_pair(dir / "T");
+    ASSERT_EQ(p.ncases, 3);
+    EXPECT_EQ(number(p, 2, 0), 7.0);
+    EXPECT_EQ(text(p, 2, 1), "      ");
+    EXPECT_NE(s.snapshots().at(0).find("3 cases  2 variables selected"), std::string::npos);
+}
+
+TEST_F(Sedit, InsertAndRemoveCases)
+{
+    activate(numbered(5));
+    ui::HeadlessSession ins("OI{C-L}3{Enter}{C-L}4{Enter}{Enter}QQ");
+    EXPECT_EQ(run(ins), 0);
+    ASSERT_EQ(active->ncases(), 7);
+    active.reset();
+    pair_reader::Pair p = pair_reader::read_pair(dir / "T");
+    const double want[] = {1, 2, -1, -1, 3, 4, 5};
+    for (int c = 0; c < 7; ++c)
+        if (want[c] < 0)
+            EXPECT_EQ(number(p, c, 0), std::nullopt) << c;
+        else
+            EXPECT_EQ(number(p, c, 0), want[c]) << c;
+
+    ASSERT_EQ(datafile::initdfn(active, dir / "T"), 0);
+    // Errors keep the form: last before first, then 2-3.
+    ui::HeadlessSession rem("OR{C-L}3{Enter}{C-L}2{Enter}{Snap}{Enter}{C-L}2{Enter}{C-L}3{Enter}{Snap}{Enter}QQ");
+    EXPECT_EQ(run(rem), 0);
+    EXPECT_NE(rem.snapshots().at(0).find(" Remove Cases : Last case must be greater than the first "),
+              std::string::npos);
+    EXPECT_NE(rem.snapshots().at(1).find(" 2 cases (2-3) removed from " + (dir / "T") + " "), std::string::npos);
+    ASSERT_TRUE(active);
+    EXPECT_EQ(active->ncases(), 5);
+    active.reset();
+    p = pair_reader::read_pair(dir / "T");
+    EXPECT_EQ(p.ncases, 5);
+    EXPECT_EQ(p.dat_bytes, 5u * 13u);
+    const double left[] = {1, -1, 3, 4, 5};
+    for (int c = 0; c < 5; ++c)
+        if (left[c] < 0)
+            EXPECT_EQ(number(p, c, 0), std::nullopt) << c;
+        else
+            EXPECT_EQ(number(p, c, 0), left[c]) << c;
+}
+
+TEST_F(Sedit, RemovingTheLastCasesKeepsTheViewInsideTheFile)
+{
+    activate(numbered(40));
+    // Go to case 38, remove 30-40, then edit: the grid starts inside the
+    // 29 cases left and a change lands on a case that exists.
+    ui::HeadlessSession s("OG{C-L}38{Enter}{Enter}R{C-L}30{Enter}{C-L}40{Enter}{Enter}QE{Snap}99{Enter}{Esc}Q");
+    EXPECT_EQ(run(s), 0);
+    ASSERT_TRUE(active);
+    EXPECT_EQ(active->ncases(), 29);
+    active.reset();
+    const pair_reader::Pair p = pair_reader::read_pair(dir / "T");
+    EXPECT_EQ(p.dat_bytes, 29u * 13u);
+    EXPECT_EQ(number(p, 28, 0), 99.0);
+}
+
+TEST_F(Sedit, InsertRefusesMoreThanTheCaseLimit)
+{
+    activate(numbered(3));
+    ui::HeadlessSession s("OI{C-L}1{Enter}{C-L}32767{Enter}{Snap}{Enter}{Esc}{Enter}QQ");
+    EXPECT_EQ(run(s), 0);
+    EXPECT_NE(s.snapshots().at(0).find("at most 32767 cases"), std::string::npos);
+    EXPECT_EQ(active->ncases(), 3);
+}
+
+TEST_F(Sedit, CellLayoutAndHelp)
+{
+    activate("title T\nsize 12\nvar N 7.1 A\nvar N 5.1 B\nvar N 5.1 C\ndata\n12.5 1 2\n");
+    // Variables: only 1 and 3 (N removes all highlights, then space on the
+    // first and third entries).
+    ui::HeadlessSession s("E{Snap}{Esc}OVN {Down}{Down} {Enter}QE{Tab}{F1}{Snap}{Enter}{Esc}Q");
+    EXPECT_EQ(run(s), 0);
+    const std::string& grid = s.snapshots().at(0);
+    // 12.5 left-aligned in a column of width 9 that starts at column 6.
+    const auto row = grid.find("    1 12.5      1.0");
+    EXPECT_NE(row, std::string::npos) << grid;
+    const std::string& help = s.snapshots().at(1);
+    EXPECT_NE(help.find("TYPE (NUMERIC) SIZE (4) DISPLAY (5.1) VARIABLE (3) CASE (1)"), std::string::npos) << help;
+}
+
+TEST(CaseWindow, LoadsAroundTheCaseAndFlushesOnlyChanges)
+{
+    fixtures::TempDir dir;
+    fixtures::build_data_file(dir / "W", numbered(100));
+    datafile::DataFilePtr df;
+    ASSERT_EQ(datafile::initdfn(df, dir / "W"), 0);
+    datamgmt::sedit::CaseWindow w;
+    ASSERT_EQ(w.select(*df, 50), 0);
+    EXPECT_EQ(w.first(), 45);
+    EXPECT_EQ(w.last(), 74);
+    ASSERT_EQ(w.select(*df, 98), 0);
+    EXPECT_EQ(w.first(), 93);
+    EXPECT_EQ(w.last(), 100);
+    datafile::VarValue v = datafile::VarValue::of_number(-5.0f);
+    ASSERT_EQ(datafile::putvar(*df, 1, v), 0);
+    w.mark_changed(*df, 98);
+    EXPECT_EQ(w.changed(), 1);
+    // Nothing on disk yet.
+    EXPECT_EQ(number(pair_reader::read_pair(dir / "W"), 97, 0), 98.0);
+    ASSERT_EQ(w.select(*df, 3), 0);  // loading elsewhere flushes
+    EXPECT_EQ(w.changed(), 0);
+    EXPECT_EQ(number(pair_reader::read_pair(dir / "W"), 97, 0), -5.0);
+    EXPECT_EQ(w.load(*df, 101), 22);
+}
+
+} // namespace
