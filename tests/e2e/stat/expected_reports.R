@@ -3,7 +3,7 @@
 # their standard errors written out, pt() for the probabilities) on the
 # single-precision values, laid out in the report's formats.
 #   Rscript tests/e2e/stat/expected_reports.R   (from the repository root)
-source("tests/e2e/read_tab.R")
+source("tests/e2e/stat/read_tab.R")
 
 stat_report <- function(tab, vars, skew, first, last, name = "DATA") {
   rule <- "         --------------------------------------------------------\n"
