@@ -38,9 +38,14 @@ Outcome chi_square(const PanelValues& v)
     return {.value = chi_square_probability(whole(v[0]), x)};
 }
 
-// FISDIS gives 1 for F = 0 and its sentinel -1 for a negative F, shown as
-// it stands.
-Outcome fisher_f(const PanelValues& v) { return {.value = stats::FISDIS(v[2], whole(v[0]), whole(v[1]))}; }
+// FISDIS gives 1 for F = 0; a negative F has no probability, and its
+// sentinel -1 would read as one, so it is refused like a negative chi-square.
+Outcome fisher_f(const PanelValues& v)
+{
+    const double f = v[2];
+    if (std::isnan(f) || f < 0) return {.refusal = "ERROR : F value must not be negative"};
+    return {.value = stats::FISDIS(f, whole(v[0]), whole(v[1]))};
+}
 
 Outcome normal(const PanelValues& v) { return {.value = normal_probability(v[0])}; }
 

@@ -94,6 +94,17 @@ TEST(ProbabilPanel, ChiSquareValuesWithoutAProbabilityAreRefused)
     }
 }
 
+TEST(ProbabilPanel, NegativeFIsRefused)
+{
+    // FISDIS has no probability for it (its sentinel is -1): refused, then
+    // filled again.
+    Outcome r = run_probabil("F3{Enter}10{Enter}-1{Enter}{Snap}{Enter}{Enter}{Enter}0{Enter}{Snap}{Esc}");
+    ASSERT_EQ(r.snaps.size(), 2u);
+    EXPECT_TRUE(shows(r.snaps[0], " ERROR : F value must not be negative "));
+    EXPECT_FALSE(shows(r.snaps[0], "-1.0000000"));
+    EXPECT_TRUE(shows(r.snaps[1], " Probability :  1.0000000"));
+}
+
 TEST(ProbabilPanel, ResultsAtTheEdges)
 {
     struct Case {
@@ -101,7 +112,6 @@ TEST(ProbabilPanel, ResultsAtTheEdges)
         const char* shown;
     } const cases[] = {
         {"F3{Enter}10{Enter}0{Enter}", " Probability :  1.0000000"},      // F = 0: all of F is above
-        {"F3{Enter}10{Enter}-1{Enter}", " Probability : -1.0000000"},     // FISDIS: no probability
         {"S7{Enter}0{Enter}", " Probability :  1.0000000"},               // t = 0
         {"S7{Enter}1e999{Enter}", " Probability :  0.0000000"},
         {"N1e999{Enter}", " Probability :  0.0000000"},
