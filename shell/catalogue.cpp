@@ -1,7 +1,10 @@
 #include "shell/catalogue.h"
 
 #include "analyses/probabil/probabil.h"
+#include "analyses/anova1/anova1.h"
 #include "analyses/stat/stat.h"
+#include "datamgmt/files/files.h"
+#include "datamgmt/sedit/sedit.h"
 
 // To hook a subprogram in: declare its entry in a header of its own folder,
 // include that header here and put the entry function in place of not_built
@@ -19,7 +22,7 @@ constexpr Argument address = Argument::address;
 constexpr std::array<Subprogram, kSubprogramCount> kCatalogue{{
     {"ACSERIES",  no_file, address, not_built},
     {"ADDON",     file,    handle,  not_built},
-    {"ANOVA-1",   file,    handle,  not_built},
+    {"ANOVA-1",   file,    handle,  +[](ui::Kit& k, datafile::DataFile* f) { return analyses::anova1::anova1_entry(k, f); }},
     {"ANOVA-2",   file,    handle,  not_built},
     {"ANOVALAT",  file,    handle,  not_built},
     {"ASCII",     no_file, address, not_built},  // mode 0 of the ASCII entry
@@ -36,7 +39,7 @@ constexpr std::array<Subprogram, kSubprogramCount> kCatalogue{{
     {"ECON",      file,    handle,  not_built},
     {"EXPSERIES", no_file, address, not_built},
     {"FACTOR",    file,    handle,  not_built},
-    {"FILES",     no_file, address, not_built},
+    {"FILES",     no_file, address, +[](ui::Kit& k, datafile::DataFilePtr& f) { return datamgmt::files::files_main(k, f); }},
     {"FREQ",      file,    handle,  not_built},
     {"GROUPIT",   file,    handle,  not_built},
     {"HIERARCH",  file,    handle,  not_built},
@@ -57,7 +60,7 @@ constexpr std::array<Subprogram, kSubprogramCount> kCatalogue{{
     {"PROBIT",    file,    handle,  not_built},
     {"RANGE",     no_file, handle,  not_built},
     {"REGR",      file,    handle,  not_built},
-    {"SEDIT",     no_file, address, not_built},
+    {"SEDIT",     no_file, address, +[](ui::Kit& k, datafile::DataFilePtr& f) { return datamgmt::sedit::sedit_main(k, f); }},
     {"SELECT",    no_file, handle,  not_built},
     {"SORT",      no_file, address, not_built},
     {"STABIL",    file,    handle,  not_built},
