@@ -172,12 +172,15 @@ TEST_F(Sedit, ACaseChangeInTextIsStoredAndBadNumbersAreNot)
 TEST_F(Sedit, DownOnTheLastCaseAppendsAndEnterWraps)
 {
     activate(numbered(2));
-    ui::HeadlessSession s("E{Down}{Down}{Snap}7{Enter}{Snap}{Esc}Q");
+    // Down, Down: onto a new third case; 7, Enter there wraps to case 1.
+    ui::HeadlessSession s("E{Down}{Down}{Snap}7{Enter}8{Enter}{Esc}Q");
     EXPECT_EQ(run(s), 0);
     active.reset();
     const pair_reader::Pair p = pair_reader::read_pair(dir / "T");
     ASSERT_EQ(p.ncases, 3);
     EXPECT_EQ(number(p, 2, 0), 7.0);
+    EXPECT_EQ(number(p, 0, 0), 8.0);
+    EXPECT_EQ(number(p, 1, 0), 2.0);
     EXPECT_EQ(text(p, 2, 1), "      ");
     EXPECT_NE(s.snapshots().at(0).find("3 cases  2 variables selected"), std::string::npos);
 }
@@ -255,6 +258,33 @@ TEST_F(Sedit, CellLayoutAndHelp)
     EXPECT_NE(row, std::string::npos) << grid;
     const std::string& help = s.snapshots().at(1);
     EXPECT_NE(help.find("TYPE (NUMERIC) SIZE (4) DISPLAY (5.1) VARIABLE (3) CASE (1)"), std::string::npos) << help;
+}
+
+TEST_F(Sedit, PagingThroughVariables)
+{
+    // 20 numbers of width 9: seven columns a page (the last ends at 75).
+    std::string table = "title Wide\nsize 80\n";
+    for (int v = 1; v <= 20; ++v) table += "var N 7.1 V" + std::to_string(v) + "\n";
+    table += "data\n";
+    for (int c = 0; c < 2; ++c) {
+        for (int v = 1; v <= 20; ++v) table += "0 ";
+        table += "\n";
+    }
+    activate(table);
+    // End: the page from variable 8; Home: back to variable 1; Ctrl-End:
+    // the last page ends with variable 20 (the last cell); Tab on the last
+    // cell of the last case appends case 3 and goes to variable 1; Ctrl-Home.
+    // Enter moves Up after the first Up.
+    ui::HeadlessSession s("E{End}1{Enter}{Home}{Up}2{Enter}{C-End}3{Enter}{C-End}{Tab}4{Enter}{C-Home}{Tab}5{Enter}{Esc}Q");
+    EXPECT_EQ(run(s), 0);
+    active.reset();
+    const pair_reader::Pair p = pair_reader::read_pair(dir / "T");
+    ASSERT_EQ(p.ncases, 3);
+    EXPECT_EQ(number(p, 0, 7), 1.0);   // case 1, variable 8
+    EXPECT_EQ(number(p, 0, 0), 2.0);   // case 1, variable 1 (Up from case 2)
+    EXPECT_EQ(number(p, 1, 19), 3.0);  // case 2, variable 20
+    EXPECT_EQ(number(p, 2, 0), 4.0);   // the appended case 3, variable 1
+    EXPECT_EQ(number(p, 0, 1), 5.0);   // case 1, variable 2
 }
 
 TEST(CaseWindow, LoadsAroundTheCaseAndFlushesOnlyChanges)
