@@ -161,3 +161,36 @@ TEST(ContrastEntry, SumNoticeF10AndEsc)
 }
 
 } // namespace
+
+namespace {
+
+// A case whose record marker is damaged cannot be read: each pass reports it
+// with the store's reason and ends.
+TEST(Reading, UnreadableCaseEndsThePass)
+{
+    OpenFile df("var N 3.0 g\nvar N 5.1 y\ndata\n1 4.0\n2 5.0\n1 6.0\n2 8.0\nset marker 3 #\n");
+    ui::HeadlessSession s("{Snap}{Enter}{Snap}{Enter}");
+    analyses::stat::StatRequest sr{.variables = {2}, .with_shape = false, .first = 1, .last = 4};
+    std::vector<stats::kernels::Moments> m(1);
+    EXPECT_EQ(s.run([&](ui::Kit& kit) {
+        ui::Progress progress(kit);
+        return analyses::stat::read_stat_data(kit, *df, sr, progress, m);
+    }),
+              1);
+    analyses::anova1::Anova1Request ar{.group = 1, .group_description = "g", .lo = 1, .hi = 2, .first = 1,
+                                       .last = 4, .dependents = {2}, .store_means = false};
+    analyses::anova1::Cells cells(1, std::vector<stats::kernels::CellSums>(2));
+    EXPECT_EQ(s.run([&](ui::Kit& kit) {
+        ui::Progress progress(kit);
+        return analyses::anova1::read_anova1_data(kit, *df, ar, progress, cells);
+    }),
+              1);
+    ASSERT_EQ(s.snapshots().size(), 2u);
+    EXPECT_NE(s.snapshots()[0].find("ERROR : Unable to read 3 case : Invalid VERDA file structure"), std::string::npos)
+        << s.snapshots()[0];
+    EXPECT_NE(s.snapshots()[1].find("ERROR: Failure reading a case : Invalid VERDA file structure"), std::string::npos)
+        << s.snapshots()[1];
+    EXPECT_EQ(s.keys_left(), 0u);
+}
+
+} // namespace
