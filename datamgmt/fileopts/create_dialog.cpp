@@ -105,12 +105,9 @@ int create_dialog(ui::Kit& kit, datafile::DataFilePtr& active, int& flags, int m
             ui::form_close(kit, form);
             return 1;
         }
-        const std::string typed = detail::field_value(name);
-        const std::optional<std::string> qualified = ui::prefspec(typed, false, false);
-        if (!qualified) {
-            ui::msgbox(kit, typed, "           Invalid Path           ", 0, 0);
+        const std::optional<std::string> qualified = detail::qualify_typed(kit, name);
+        if (!qualified)
             continue;
-        }
         const std::string file_title = ui::trim_right(title.text(), datafile::kDescriptionLength);
         const int record_size = read_size(size);
 

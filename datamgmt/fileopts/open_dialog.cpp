@@ -28,12 +28,9 @@ int open_dialog(ui::Kit& kit, datafile::DataFilePtr& active)
             ui::form_close(kit, form);
             return 1;
         }
-        const std::string typed = detail::field_value(name);
-        const std::optional<std::string> qualified = ui::prefspec(typed, false, false);
-        if (!qualified) {
-            ui::msgbox(kit, typed, "           Invalid Path           ", 0, 0);
+        const std::optional<std::string> qualified = detail::qualify_typed(kit, name);
+        if (!qualified)
             continue;
-        }
         datafile::DataFilePtr df;
         const int rc = datafile::initdfn(df, *qualified);
         if (rc == datafile::kErrAlreadyOpen) {

@@ -173,13 +173,10 @@ void Editor::move(Direction d, bool enter)
     }
 }
 
-void Editor::page_left()
+int Editor::page_ending_at(int last) const
 {
-    int v = prev_selected(first_var_);
-    if (v == 0)
-        return;
-    int x = kGridLeft, count = 0, start = v;
-    for (; v != 0 && count < kMaxColumns; v = prev_selected(v)) {
+    int x = kGridLeft, count = 0, start = last;
+    for (int v = last; v != 0 && count < kMaxColumns; v = prev_selected(v)) {
         const int w = column_width(v);
         if (x + w >= ui::term::screen_columns && count > 0)
             break;
@@ -187,7 +184,13 @@ void Editor::page_left()
         ++count;
         start = v;
     }
-    first_var_ = start;
+    return start;
+}
+
+void Editor::page_left()
+{
+    if (const int v = prev_selected(first_var_); v != 0)
+        first_var_ = page_ending_at(v);
 }
 
 void Editor::page_right()
@@ -201,18 +204,7 @@ void Editor::page_right()
 void Editor::last_cell()
 {
     top_ = std::max(1, file_->ncases() - kGridRows + 1);
-    // The last page of variables ends with the last selected one.
-    const int last = last_selected();
-    int x = kGridLeft, count = 0, start = last;
-    for (int v = last; v != 0 && count < kMaxColumns; v = prev_selected(v)) {
-        const int w = column_width(v);
-        if (x + w >= ui::term::screen_columns && count > 0)
-            break;
-        x += w + 1;
-        ++count;
-        start = v;
-    }
-    first_var_ = start;
+    first_var_ = page_ending_at(last_selected());
     layout();
     row_ = rows_ - 1;
     col_ = static_cast<int>(columns_.size()) - 1;

@@ -70,6 +70,7 @@ private:
     bool store_cell(int case_number, const Column& c, const std::string& shown, const std::string& typed);
     void move(Direction d, bool enter);
     bool append_case();
+    int page_ending_at(int last) const;  // the first variable of the page that ends with last
     void page_left();
     void page_right();
     void last_cell();

@@ -2,6 +2,7 @@
 // changing descriptions, choosing the variables shown, going to a cell.
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "datafile/errors.h"
@@ -34,6 +35,25 @@ void box(ui::Kit& kit, const char* title, const std::string& text, bool error)
 }
 
 int number_of(const ui::Field& f) { return std::atoi(ui::trim_right(f.text()).c_str()); }
+
+// The form of a first and a last case, both preset to 1, run until check
+// accepts the two numbers (it shows its own message otherwise) or Esc.
+bool ask_case_range(ui::Kit& kit, ui::Field frame, ui::Field first, ui::Field last, const char* title, int& a,
+                    int& b, const std::function<bool(int, int)>& check)
+{
+    first.set_text("1");
+    last.set_text("1");
+    ui::Form form{&frame, "0", {{&first, nullptr, nullptr}, {&last, nullptr, nullptr}}};
+    ui::form_open(kit, form, title, frame.row, frame.column);
+    bool accepted = false;
+    while (!accepted && ui::form_run(kit, form) == 0) {
+        a = number_of(first);
+        b = number_of(last);
+        accepted = check(a, b);
+    }
+    ui::form_close(kit, form);
+    return accepted;
+}
 
 const char* copy_step_text(CopyStep step)
 {
@@ -86,33 +106,24 @@ void Editor::options_menu()
 
 void Editor::insert_cases()
 {
-    ui::Field frame = make_b_blank();
-    ui::Field first = make_bc_case(6), last = make_bc_case(8);
-    first.set_text("1");
-    last.set_text("1");
-    ui::Form form{&frame, "0", {{&first, nullptr, nullptr}, {&last, nullptr, nullptr}}};
-    ui::form_open(kit_, form, "INSERT CASES (Press ESC to quit)", frame.row, frame.column);
     int a = 0, b = 0;
-    bool accepted = false;
-    while (ui::form_run(kit_, form) == 0) {
-        a = number_of(first);
-        b = number_of(last);
+    const bool accepted = ask_case_range(kit_, make_b_blank(), make_bc_case(6), make_bc_case(8),
+                                         "INSERT CASES (Press ESC to quit)", a, b, [&](int first, int last) {
         const int ncases = file_->ncases();
-        if (a < 1 || a > ncases + 1)
-            box(kit_, "INSERT CASES", ui::fmt(" Insert Cases : First case must be between 1 and %d ", ncases + 1), true);
-        else if (b < a)
+        if (first < 1 || first > ncases + 1)
+            box(kit_, "INSERT CASES", ui::fmt(" Insert Cases : First case must be between 1 and %d ", ncases + 1),
+                true);
+        else if (last < first)
             box(kit_, "INSERT CASES", " Insert Cases : Last case must be greater than the first ", true);
-        else if (ncases + (b - a + 1) > datafile::kMaxCases)
+        else if (ncases + (last - first + 1) > datafile::kMaxCases)
             box(kit_, "INSERT CASES",
                 ui::fmt(" Insert Cases : A data file holds at most %d cases; %d more fit ", datafile::kMaxCases,
                         datafile::kMaxCases - ncases),
                 true);
-        else {
-            accepted = true;
-            break;
-        }
-    }
-    ui::form_close(kit_, form);
+        else
+            return true;
+        return false;
+    });
     if (!accepted) {
         box(kit_, "INSERT CASES", ui::fmt(" 0 cases inserted in %s ", file_->name().c_str()), false);
         return;
@@ -136,30 +147,20 @@ void Editor::insert_cases()
 
 void Editor::remove_cases()
 {
-    ui::Field frame = make_b_delcas();
-    ui::Field first = make_b_case(13), last = make_b_case(15);
-    first.set_text("1");
-    last.set_text("1");
-    ui::Form form{&frame, "0", {{&first, nullptr, nullptr}, {&last, nullptr, nullptr}}};
-    ui::form_open(kit_, form, "REMOVE CASES (Press ESC to quit)", frame.row, frame.column);
     int a = 0, b = 0;
-    bool accepted = false;
-    while (ui::form_run(kit_, form) == 0) {
-        a = number_of(first);
-        b = number_of(last);
+    const bool accepted = ask_case_range(kit_, make_b_delcas(), make_b_case(13), make_b_case(15),
+                                         "REMOVE CASES (Press ESC to quit)", a, b, [&](int first, int last) {
         const int ncases = file_->ncases();
-        if (a < 1 || a > ncases)
+        if (first < 1 || first > ncases)
             box(kit_, "REMOVE CASES", ui::fmt(" Remove Cases : First case must be between 1 and %d ", ncases), true);
-        else if (b < 1 || b > ncases)
+        else if (last < 1 || last > ncases)
             box(kit_, "REMOVE CASES", ui::fmt(" Remove Cases : Last case must be between 1 and %d ", ncases), true);
-        else if (b < a)
+        else if (last < first)
             box(kit_, "REMOVE CASES", " Remove Cases : Last case must be greater than the first ", true);
-        else {
-            accepted = true;
-            break;
-        }
-    }
-    ui::form_close(kit_, form);
+        else
+            return true;
+        return false;
+    });
     if (!accepted) {
         box(kit_, "REMOVE CASES", ui::fmt(" 0 cases removed from %s ", file_->name().c_str()), false);
         return;
