@@ -287,6 +287,27 @@ TEST_F(Sedit, PagingThroughVariables)
     EXPECT_EQ(number(p, 0, 1), 5.0);   // case 1, variable 2
 }
 
+TEST_F(Sedit, NewtxtRewritesTitleAndDescription)
+{
+    activate(numbered(3));
+    const auto dat = fixtures::read_bytes(dir / "T.DAT");
+    // The first variable: file title, description, right digits 2.
+    ui::HeadlessSession s("ON{Enter}{Snap}{C-L}Sown 1990{Enter}{C-L}Plot number{Enter}{Enter}{C-L}2{Enter}{Esc}QQ");
+    EXPECT_EQ(run(s), 0);
+    EXPECT_NE(s.snapshots().at(0).find("Enter NEWTXT for variable 1 (Press ESC to Abort)"), std::string::npos);
+    ASSERT_TRUE(active);
+    EXPECT_EQ(active->title(), "Sown 1990");
+    active.reset();
+    const pair_reader::Pair p = pair_reader::read_pair(dir / "T");
+    EXPECT_EQ(p.title, "Sown 1990");
+    EXPECT_EQ(p.vars[0].description, "Plot number");
+    EXPECT_EQ(p.vars[0].left, 5);
+    EXPECT_EQ(p.vars[0].right, 2);
+    EXPECT_EQ(p.vars[1].description, "Name");
+    EXPECT_EQ(p.ncases, 3);
+    EXPECT_EQ(fixtures::read_bytes(dir / "T.DAT"), dat);
+}
+
 TEST(CaseWindow, LoadsAroundTheCaseAndFlushesOnlyChanges)
 {
     fixtures::TempDir dir;
