@@ -20,7 +20,7 @@ struct VariableStats {
 // G2 = N ((N+1) M4 - 3 (N-1) SS^2/N) / ((N-1)(N-2)(N-3) V^2), the sample
 // coefficients with their standard errors
 // SE1 = sqrt(6N(N-1) / ((N-2)(N+1)(N+3))), SE2 = sqrt(24N(N-1)^2 / ((N-3)(N-2)(N+3)(N+5)))
-// (Snedecor and Cochran, Statistical Methods, 8th ed., 5.13), each tested by
+// (Joanes and Gill, The Statistician 47 (1998) 183-189), each tested by
 // t = G/SE with the one-tailed probability 1 - STUDIS(|t|, N - 1). A sample
 // without variation has G1 = G2 = 0. Counts are multiplied in double.
 VariableStats compute_variable_stats(const stats::kernels::Moments& m, bool with_shape);

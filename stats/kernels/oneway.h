@@ -48,8 +48,8 @@ struct OnewayTable {
 // Partition over the non-empty cells; empty cells are left out.
 OnewayTable oneway_table(std::span<const CellSums> cells);
 
-// Bartlett's test of equal variances (Snedecor and Cochran, Statistical
-// Methods, 8th ed., 13.5): over g groups with variances s_j^2 on f_j degrees
+// Bartlett's test of equal variances (Bartlett, Proc. Roy. Soc. A 160
+// (1937) 268-282): over g groups with variances s_j^2 on f_j degrees
 // of freedom, f = sum f_j and pooled variance s^2 = sum f_j s_j^2 / f,
 //   chi2 = (f ln s^2 - sum f_j ln s_j^2) / C,
 //   C = 1 + (sum 1/f_j - 1/f) / (3 (g - 1)),
