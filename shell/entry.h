@@ -35,18 +35,20 @@ struct Entry {
     AddressEntry address = nullptr;
     ModeEntry with_mode = nullptr;
     int mode = 0;
+    // Kept apart from the pointers: comparing a function's address with null
+    // is not a constant expression for g++ under -fsanitize=null, and the
+    // catalogue checks its entries at compile time.
+    bool is_built = false;
+    Argument kind = Argument::handle;
 
     constexpr Entry() = default;
-    constexpr Entry(HandleEntry f) : handle(f) {}
-    constexpr Entry(AddressEntry f) : address(f) {}
-    constexpr Entry(ModeEntry f, int m) : with_mode(f), mode(m) {}
+    constexpr Entry(HandleEntry f) : handle(f), is_built(true) {}
+    constexpr Entry(AddressEntry f) : address(f), is_built(true), kind(Argument::address) {}
+    constexpr Entry(ModeEntry f, int m) : with_mode(f), mode(m), is_built(true), kind(Argument::address) {}
 
-    constexpr bool built() const { return handle || address || with_mode; }
+    constexpr bool built() const { return is_built; }
     // The argument this entry takes (handle for one not built yet).
-    constexpr Argument argument() const
-    {
-        return (address || with_mode) ? Argument::address : Argument::handle;
-    }
+    constexpr Argument argument() const { return kind; }
 };
 
 // The catalogue's mark for a subprogram that is not built yet: choosing it
