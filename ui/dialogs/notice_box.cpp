@@ -20,9 +20,10 @@ int notice_box(Kit& kit, const char* title, const std::vector<std::string>& line
     int width = static_cast<int>(t.size()) - 8;  // the title string's colour codes
     for (int i = 0; i < height; ++i) width = std::max(width, static_cast<int>(lines[static_cast<std::size_t>(i)].size()));
     width = std::clamp(width, 1, max_width);
+    // A row holds a full-width line of 79 characters and its terminating zero.
     Field box = make_field({.name = "MSGBOX", .width = width, .height = std::max(height, 1),
                             .level = kit.top_level() + 1, .flags = 0x4640, .colour = style.colour,
-                            .buffer_columns = 79, .buffer_rows = 23, .fill = style.fill});
+                            .buffer_columns = max_width + 1, .buffer_rows = 23, .fill = style.fill});
     box.set_title(t);
     box.column = col != 0 ? col : (80 - width) / 2;
     box.row = row != 0 ? row : (25 - box.height) / 2;

@@ -74,6 +74,14 @@ TEST(NoticeBox, AnswersAndPlacement)
     p.run([](Kit& kit) { return msgbox(kit, "Title", "text", 2, 5); });
     std::string shot = p.snapshots()[0];
     EXPECT_TRUE(has(shot, "\n    \u2554 Title \u2550"));
+
+    // A line of 79 characters or more fills the screen from column 0 (the
+    // border no longer fits) and keeps all 79 of them.
+    std::string wide;
+    for (int i = 0; i < 85; ++i) wide += static_cast<char>('a' + i % 26);
+    HeadlessSession w("{Snap}{Enter}");
+    w.run([&](Kit& kit) { return notice_box(kit, nullptr, {wide}, 0, 0, msgbox_style()); });
+    EXPECT_TRUE(has(w.snapshots()[0], "\n" + wide.substr(0, 79) + "\n"));
 }
 
 TEST(ShowHelp, PromptLineInAHelpBox)
