@@ -8,7 +8,9 @@
 #   files/       optional files copied into the working folder first
 #   args         optional arguments, one per line (used instead of "DATA")
 #   expected/    files the run must leave byte for byte; "screen.txt" is the
-#                --screen output and "status" the exit status (0 if absent).
+#                --screen output and "status" the exit status (0 if absent)
+# VERDA_E2E_UPDATE=1 copies the run's files over expected/ instead of comparing
+# (for screens that were checked by eye; never for computed figures).
 #                In screen.txt the working folder's path reads /WORK, the
 #                blanks after it keeping the line's width, so that screens
 #                showing paths compare alike.
@@ -52,6 +54,9 @@ if [ -d "$case_dir/expected" ]; then
     [ "$name" = status ] && continue
     if [ ! -e "$work/$name" ]; then
       echo "missing output file: $name"; fail=1; continue
+    fi
+    if [ -n "${VERDA_E2E_UPDATE:-}" ] && [ -e "$work/$name" ]; then
+      cp "$work/$name" "$f"; continue   # rewrite what was looked at and found right
     fi
     if ! cmp -s "$f" "$work/$name"; then
       echo "--- $name differs (expected vs actual):"
