@@ -35,9 +35,9 @@ constexpr HelpText kHelp[kSubprogramCount] = {
     {5, {  // ANOVA-2
         "ANOVA-2  - Computes a two-way analysis of variance (with or without",
         "  missing variables).  Depending on how you respond to prompts, the",
-        "  analysis may be viewed on the screen, printed or stored in a disk file.",
-        "  In addition, the means over the second group variable may be added to",
-        "  the end of the active data file.",
+        "  analysis may be viewed on the screen, printed or stored in a disk",
+        "  file.  In addition, the means over the second group variable may be",
+        "  added to the end of the active data file.",
     }},
     {5, {  // ANOVALAT
         "ANOVALAT - Computes analysis of variance for lattice designs.  An analysis",
@@ -100,8 +100,8 @@ constexpr HelpText kHelp[kSubprogramCount] = {
         "  represents the values of one variable, with successive data sets on",
         "  different lines.  A line-printer plot of the variables chosen is",
         "  produced, using ASCII symbols or characters to represent the data points",
-        "  plotted.  More than one variable can be \"plotted\" against the same axes.",
-        "  The output will be in compressed print mode.",
+        "  plotted.  More than one variable can be \"plotted\" against the same",
+        "  axes.  The output will be in compressed print mode.",
     }},
     {6, {  // DIALLEL
         "DIALLEL  - Used to estimate the genetic and environmental components of",
@@ -137,9 +137,9 @@ constexpr HelpText kHelp[kSubprogramCount] = {
         "FREQ     - Computes frequencies and plots histograms.  Creates one- and",
         "  two-way frequency tables.  Depending on how you respond to the prompts,",
         "  one-way frequency tables which may include histograms and two-way",
-        "  frequency tables of groups or quantitative variables will be created.",
-        "  These tables may be displayed on the screen, printed, or stored in a",
-        "  disk file.",
+        "  frequency tables of groups or quantitative variables will be",
+        "  created.  These tables may be displayed on the screen, printed, or",
+        "  stored in a disk file.",
     }},
     {6, {  // GROUPIT
         "GROUPIT  - Groups data values into specific group categories.  Creates",
@@ -248,11 +248,11 @@ constexpr HelpText kHelp[kSubprogramCount] = {
     }},
     {6, {  // PROBIT
         "PROBIT   - Calculates the slope, intercept, variance of slope, Chi-square,",
-        "  probability, Log ED50 , variance of LogED50, and ED50 for your data.",
-        "  Lethal (Effective) dose at the 50 percent rate is calculated.  The",
-        "  PROBIT subprogram is based on the method of Finney. This subprogram can",
-        "  be used to determine the effective dose or rate of a treatment on",
-        "  reponding units (organisms).",
+        "  probability, Log ED50 , variance of LogED50, and ED50 for your",
+        "  data.  Lethal (Effective) dose at the 50 percent rate is",
+        "  calculated.  The PROBIT subprogram is based on the method of Finney.",
+        "  This subprogram can be used to determine the effective dose or rate of a",
+        "  treatment on reponding units (organisms).",
     }},
     {5, {  // RANGE
         "RANGE    - Calculates the separation of the means and ranks the means in",

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "shell/catalogue.h"
 #include "shell/main_menu.h"
@@ -153,6 +154,54 @@ TEST(Catalogue, NoFileTableAndArguments)
     EXPECT_EQ(shell::help_lines(0).size(), 6u);
     EXPECT_EQ(shell::help_lines(49).size(), 6u);
     EXPECT_EQ(std::string(shell::help_lines(49)[1]), "       NAME  - Creates a file for use in PLAN.");
+}
+
+// The help lines joined with single blanks (leading blanks dropped).
+std::string joined_help(int index)
+{
+    std::string out;
+    for (const char* line : shell::help_lines(index)) {
+        std::string l(line);
+        if (!out.empty()) {
+            l.erase(0, l.find_first_not_of(' '));
+            out += ' ';
+        }
+        out += l;
+    }
+    return out;
+}
+
+TEST(Catalogue, HelpTextsKeepTheirLinesAndDoubleBlanks)
+{
+    // Lines per item as the catalogue gives them.
+    const int lines[shell::kSubprogramCount] = {6, 1, 4, 5, 5, 3, 1, 5, 4, 5, 1, 5, 3, 4, 6, 6, 3,
+                                                6, 4, 1, 6, 6, 4, 6, 4, 1, 5, 3, 6, 6, 3, 6, 5, 4,
+                                                6, 2, 6, 6, 5, 6, 6, 5, 2, 6, 5, 2, 1, 1, 4, 6};
+    for (int i = 0; i < shell::kSubprogramCount; ++i)
+        EXPECT_EQ(shell::help_lines(i).size(), static_cast<std::size_t>(lines[i])) << i + 1;
+    // A line break never falls where the text has two blanks between sentences.
+    const std::pair<int, const char*> texts[] = {
+        {4, "ANOVA-2  - Computes a two-way analysis of variance (with or without missing "
+            "variables).  Depending on how you respond to prompts, the analysis may be viewed on "
+            "the screen, printed or stored in a disk file.  In addition, the means over the "
+            "second group variable may be added to the end of the active data file."},
+        {15, "CURVES   - Print one or more curves on the same figure.  Each curve represents the "
+             "values of one variable, with successive data sets on different lines.  A "
+             "line-printer plot of the variables chosen is produced, using ASCII symbols or "
+             "characters to represent the data points plotted.  More than one variable can be "
+             "\"plotted\" against the same axes.  The output will be in compressed print mode."},
+        {21, "FREQ     - Computes frequencies and plots histograms.  Creates one- and two-way "
+             "frequency tables.  Depending on how you respond to the prompts, one-way frequency "
+             "tables which may include histograms and two-way frequency tables of groups or "
+             "quantitative variables will be created.  These tables may be displayed on the "
+             "screen, printed, or stored in a disk file."},
+        {38, "PROBIT   - Calculates the slope, intercept, variance of slope, Chi-square, "
+             "probability, Log ED50 , variance of LogED50, and ED50 for your data.  Lethal "
+             "(Effective) dose at the 50 percent rate is calculated.  The PROBIT subprogram is "
+             "based on the method of Finney. This subprogram can be used to determine the "
+             "effective dose or rate of a treatment on reponding units (organisms)."},
+    };
+    for (auto [number, text] : texts) EXPECT_EQ(joined_help(number - 1), text) << number;
 }
 
 } // namespace
