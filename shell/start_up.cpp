@@ -1,7 +1,10 @@
 #include "shell/start_up.h"
 
+#include <string>
+
 #include "datafile/data_file.h"
 #include "datafile/errors.h"
+#include "datafile/find_file.h"
 #include "datafile/missing_value.h"
 #include "shell/config/colours.h"
 #include "shell/config/config.h"
@@ -29,7 +32,9 @@ void set_up_colours(ui::Kit& kit, bool monochrome)
 void read_configuration(ui::Kit& kit)
 {
     config::Config& cfg = config::current();
-    config::ReadResult r = config::read_settings(cfg);
+    // A VERDA.CFG copied from a DOS disk may carry any case in its name.
+    std::string path = datafile::find_file(config::file_name);
+    config::ReadResult r = config::read_settings(cfg, path.empty() ? config::file_name : path);
     if (r.status != config::ReadStatus::ok) {
         if (r.status == config::ReadStatus::cannot_open && r.os_error > 0)
             datafile::set_error_number(r.os_error);

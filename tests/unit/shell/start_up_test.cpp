@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "shell/command_line.h"
 #include "shell/start_up.h"
 #include "stats/fatal_exit.h"
+#include "tests/fixtures/fixture.h"
 #include "ui/kit/fatal_exit.h"
 #include "ui/kit/headless_session.h"
 
@@ -85,6 +88,28 @@ TEST(StartUp, PaletteFromSwitch)
     EXPECT_EQ(user[1], 0x70);
     unsetenv("VERDACOLORS");
     EXPECT_EQ(datafile::missing_value(), -999999.0f);
+}
+
+// A VERDA.CFG copied from a DOS disk may be spelt in lower case: it is read
+// all the same (three beeps, missing value -5), and no box appears.
+TEST(StartUp, ReadsConfigurationWhateverTheCaseOfItsName)
+{
+    fixtures::TempDir dir;
+    std::ofstream(dir / "verda.cfg", std::ios::binary)
+        << "IBM PC AT\r\n\r\n1\r\n12\r\n1\r\n7\r\n3\r\nEpson\r\n1\r\n"
+           "1\r\n15\r\n1\r\n18\r\n1\r\n14\r\n1\r\n20\r\n1\r\n12\r\nC\r\n"
+           "-32767      \r\n-5          \r\n";
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    ui::HeadlessSession s("{Esc}Y{Enter}");
+    shell::CommandLine cl;
+    int status = s.run([&](ui::Kit& kit) { return shell::run_verda(kit, cl); });
+    std::filesystem::current_path(before);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(s.keys_left(), 0u);
+    EXPECT_EQ(s.kit().beep_count(), 3);
+    EXPECT_EQ(datafile::missing_value(), -5.0f);
+    datafile::set_missing_value(-999999.0f);
 }
 
 } // namespace
