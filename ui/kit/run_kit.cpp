@@ -41,6 +41,11 @@ int run_with_kit(const KitStartOptions& options, const std::function<int(Kit&)>&
         stop();
         std::fprintf(stderr, "verda: %s\n", e.what());
         return 1;
+    } catch (...) {
+        // Anything else would end in std::terminate with the terminal unrestored.
+        stop();
+        std::fputs("verda: unexpected error\n", stderr);
+        return 1;
     }
 }
 

@@ -13,6 +13,7 @@
 //   ui::FatalExit           message and a line end on stdout, 1
 //   term::ScriptExhausted   3 (the backend already wrote the screen and stderr)
 //   term::StartError        the message on stderr, 1
+//   any other exception     a one-line message on stderr, 1
 #include <functional>
 #include <string>
 

@@ -4,6 +4,7 @@
 #define NCURSES_NOMACROS 1
 #include <curses.h>
 #include <langinfo.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <array>
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,33 @@ extern "C" void on_fatal_signal(int sig)
 }
 
 extern "C" void on_exit_restore() { restore_terminal(); }
+
+// A crash (abort, std::terminate, a fault) also ends the program: the
+// terminal is restored, then the signal goes on to whatever handled it
+// before (the default action, or a sanitizer's report).
+constexpr int crash_signals[] = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+struct sigaction g_previous_crash_action[std::size(crash_signals)];
+
+extern "C" void on_crash_signal(int sig)
+{
+    restore_terminal();
+    for (std::size_t i = 0; i < std::size(crash_signals); ++i)
+        if (crash_signals[i] == sig) ::sigaction(sig, &g_previous_crash_action[i], nullptr);
+    // Blocked while this handler runs: delivered again as soon as it returns.
+    std::raise(sig);
+}
+
+void install_crash_handlers()
+{
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    struct sigaction sa {};
+    sa.sa_handler = on_crash_signal;
+    sigemptyset(&sa.sa_mask);
+    for (std::size_t i = 0; i < std::size(crash_signals); ++i)
+        ::sigaction(crash_signals[i], &sa, &g_previous_crash_action[i]);
+}
 
 bool no_color_requested()
 {
@@ -111,6 +140,7 @@ void CursesBackend::start()
     if (tty_ == nullptr)
         throw StartError("verda: no terminal to draw on (a headless run needs --keys=FILE)");
     for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(sig, on_fatal_signal);
+    install_crash_handlers();
     static bool exit_hook = false;
     if (!exit_hook) {
         std::atexit(on_exit_restore);

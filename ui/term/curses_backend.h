@@ -6,7 +6,9 @@
 // keyboard words (raw_keys.h): Alt-letters and Alt-digits arrive as ESC +
 // character, xterm mouse clicks as clicks on the logical screen. The terminal
 // is restored by stop(), by the destructor, at exit and on SIGINT, SIGTERM,
-// SIGHUP and SIGQUIT (the signal is then re-raised with its default action).
+// SIGHUP and SIGQUIT (the signal is then re-raised with its default action),
+// and on a crash (SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL: the signal then
+// goes on to the handler it had before).
 #include <memory>
 
 #include "ui/term/backend.h"

@@ -106,6 +106,7 @@ TEST(CursesChild, Run)
             if (ev.kind != InputEvent::Kind::key) continue;
             out << ev.word << std::endl;
             if (ev.word == 'q') break;
+            if (ev.word == 'a') std::abort();
         }
         b->stop();
         out << "done" << std::endl;
@@ -205,6 +206,35 @@ TEST(CursesBackend, ResizeNoticeAndSignalRestoresTheTerminal)
         [&] {
             tmux.run("display-message -p -t verda '#{pane_dead_signal}:#{pane_dead_status}'", &sig);
             return std::atoi(sig.c_str()) == SIGTERM;
+        },
+        3))
+        << sig;
+}
+
+TEST(CursesBackend, CrashRestoresTheTerminal)
+{
+    if (!have_tmux()) GTEST_SKIP() << "tmux is not installed";
+    std::string out = ::testing::TempDir() + "curses_abort_" + std::to_string(getpid()) + ".txt";
+    std::remove(out.c_str());
+    Tmux tmux;
+    std::string cmd = "new-session -d -s verda -x 90 -y 30 \"exec env VERDA_CURSES_CHILD=" + out +
+                      " TERM=xterm-256color LC_ALL=C.UTF-8 " + self_path() +
+                      " --gtest_filter=CursesChild.Run\"";
+    ASSERT_EQ(tmux.run(cmd), 0);
+    tmux.run("set-option -t verda remain-on-exit on");
+    ASSERT_TRUE(wait_for([&] { return tmux.capture().find("Hello kit") != std::string::npos; }));
+    tmux.run("send-keys -t verda a");
+    std::string dead;
+    ASSERT_TRUE(wait_for([&] {
+        tmux.run("display-message -p -t verda '#{pane_dead}'", &dead);
+        return dead.starts_with("1");
+    }));
+    EXPECT_EQ(tmux.capture().find("Hello kit"), std::string::npos) << tmux.capture();
+    std::string sig;
+    EXPECT_TRUE(wait_for(
+        [&] {
+            tmux.run("display-message -p -t verda '#{pane_dead_signal}'", &sig);
+            return std::atoi(sig.c_str()) == SIGABRT;
         },
         3))
         << sig;

@@ -214,4 +214,9 @@ TEST(RunWithKit, ExitStatuses)
     st = run_with_kit({.keys_path = keys + ".none"}, [](Kit&) { return 0; });
     EXPECT_EQ(st, 1);
     EXPECT_TRUE(has(::testing::internal::GetCapturedStderr(), "cannot read the key script"));
+    // Something thrown that is no std::exception still ends through the stop.
+    ::testing::internal::CaptureStderr();
+    st = run_with_kit(opts, [](Kit&) -> int { throw 42; });
+    EXPECT_EQ(st, 1);
+    EXPECT_TRUE(has(::testing::internal::GetCapturedStderr(), "unexpected error"));
 }
