@@ -162,6 +162,51 @@ TEST(WaitKey, HeadlessPassesAtOnceAndTakesNoKey)
     EXPECT_EQ(s.keys_left(), 1u);
 }
 
+namespace {
+
+// Keys already typed ahead, as a terminal has them when a timed notice opens.
+class TypedAheadBackend : public term::Backend {
+public:
+    explicit TypedAheadBackend(std::vector<term::InputEvent> events) : events_(std::move(events)) {}
+    void attach(const term::Screen&) override {}
+    void refresh() override {}
+    bool read_input(term::InputEvent& ev, int) override
+    {
+        if (next_ >= events_.size()) return false;
+        ev = events_[next_++];
+        return true;
+    }
+    void flush_input() override { next_ = events_.size(); }
+    void beep() override {}
+    bool has_colours() const override { return false; }
+    void stop() override {}
+
+private:
+    std::vector<term::InputEvent> events_;
+    std::size_t next_ = 0;
+};
+
+} // namespace
+
+TEST(WaitKey, ReturnsTheLastKeyTypedAheadAndClicksAreNoKeys)
+{
+    using K = term::InputEvent::Kind;
+    struct Case {
+        std::vector<term::InputEvent> events;
+        int result;
+    };
+    const Case cases[] = {
+        {{{K::key, 'a'}, {K::key, 0x3B00}, {K::key, 'c'}}, 'c'},
+        {{{K::left_click, 0, 3, 4}, {K::key, 27}}, 27},
+        {{{K::right_click, 0, 3, 4}}, 0},
+        {{}, 0},
+    };
+    for (const auto& c : cases) {
+        auto kit = kit_start(std::make_unique<TypedAheadBackend>(c.events));
+        EXPECT_EQ(wait_key(*kit, 0), c.result) << c.events.size();
+    }
+}
+
 TEST(Beep, ConfiguredCount)
 {
     HeadlessSession s("");
