@@ -1,7 +1,8 @@
 // libFuzzer target for the descriptor and case reader. The input is split
 // into NAME.TXT and NAME.DAT (the first byte gives the descriptor's share);
 // both are written to a scratch directory, opened with initdfn and read
-// through every case and variable, with a case selection active.
+// through every case and variable, with a case selection active; then a
+// variable, a description and a case are written.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -79,6 +80,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         info.type = 'T';
         info.width = 2;
         datafile::putdef(*df, info);
+        // The writers that rewrite header, title and definition records.
+        if (datafile::gettxt(*df, 1, info) == 0)
+            datafile::puttxt(*df, 1, info);
+        if (datafile::blankcase(*df) == 0)
+            datafile::putcase(*df, df->curcase());
     }
     datafile::closedfn(df);
     std::string title;
