@@ -104,6 +104,19 @@ TEST_F(Selection, Criteria)
         {"text var = text var", {crit(6, 0), crit(3, 2, 0, 4, var | kOpEqual)}, "111011"},
         {"text var with constant", {crit(6, 0), crit(3, 2, 0, 4, num | kOpEqual)}, "000000"},
         {"no such variable", {crit(6, 0), crit(3, 9, 0, 1, num | kOpNotEqual)}, "000000"},
+        // The remaining operators, each operand kind, and the exclude forms
+        // of the variable, text and range tests (worked out by hand).
+        {"A >= 2", {crit(6, 0), crit(3, 1, 0, 2.0, num | kOpGreaterEqual)}, "010111"},
+        {"A < 4", {crit(6, 0), crit(3, 1, 0, 4.0, num | kOpLess)}, "110000"},
+        {"A <> B", {crit(6, 0), crit(3, 1, 0, 3, var | kOpNotEqual)}, "010101"},
+        {"A >= B", {crit(6, 0), crit(3, 1, 0, 3, var | kOpGreaterEqual)}, "100011"},
+        {"text >= \"San\"", {crit(6, 0), crit(4, 2, 0, 0, kOpGreaterEqual, "San")}, "110010"},
+        {"text <= \"Bonus\"", {crit(6, 0), crit(4, 2, 0, 0, kOpLessEqual, "Bonus")}, "001101"},
+        {"text <> \"San\"", {crit(6, 0), crit(4, 2, 0, 0, kOpNotEqual, "San")}, "001101"},
+        {"text var < text var", {crit(6, 0), crit(3, 2, 0, 4, var | kOpLess)}, "000100"},
+        {"exclude A > 4", {crit(9, 1, 0, 4.0, num | kOpGreater)}, "111100"},
+        {"exclude text = \"S\"", {crit(10, 2, 0, 0, kOpEqual, "S")}, "001101"},
+        {"exclude range 2 to 5", {crit(11, 2, 5)}, "100001"},
     };
     for (const auto& r : rows)
         EXPECT_EQ(flags(r.criteria), r.expected) << r.what;
