@@ -54,13 +54,15 @@ extern "C" void on_exit_restore() { restore_terminal(); }
 constexpr int crash_signals[] = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 struct sigaction g_previous_crash_action[std::size(crash_signals)];
 
-extern "C" void on_crash_signal(int sig)
+extern "C" void on_crash_signal(int sig, siginfo_t* info, void*)
 {
     restore_terminal();
     for (std::size_t i = 0; i < std::size(crash_signals); ++i)
         if (crash_signals[i] == sig) ::sigaction(sig, &g_previous_crash_action[i], nullptr);
-    // Blocked while this handler runs: delivered again as soon as it returns.
-    std::raise(sig);
+    // A fault raised by the processor comes back by itself when the faulting
+    // instruction runs again, with its own details; a sent signal (abort) is
+    // sent again, blocked while this handler runs and delivered as it returns.
+    if (info == nullptr || info->si_code <= 0) std::raise(sig);
 }
 
 void install_crash_handlers()
@@ -69,7 +71,8 @@ void install_crash_handlers()
     if (installed) return;
     installed = true;
     struct sigaction sa {};
-    sa.sa_handler = on_crash_signal;
+    sa.sa_sigaction = on_crash_signal;
+    sa.sa_flags = SA_SIGINFO;
     sigemptyset(&sa.sa_mask);
     for (std::size_t i = 0; i < std::size(crash_signals); ++i)
         ::sigaction(crash_signals[i], &sa, &g_previous_crash_action[i]);
