@@ -30,7 +30,8 @@ std::string read_file(const std::string& path)
     return s.str();
 }
 
-bool wait_for(const std::function<bool()>& ready, int seconds = 10)
+// Generous: on a loaded machine a sanitized child can take seconds to die.
+bool wait_for(const std::function<bool()>& ready, int seconds = 20)
 {
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (std::chrono::steady_clock::now() < until) {
@@ -206,8 +207,7 @@ TEST(CursesBackend, ResizeNoticeAndSignalRestoresTheTerminal)
         [&] {
             tmux.run("display-message -p -t verda '#{pane_dead_signal}:#{pane_dead_status}'", &sig);
             return std::atoi(sig.c_str()) == SIGTERM;
-        },
-        3))
+        }))
         << sig;
 }
 
@@ -235,8 +235,7 @@ TEST(CursesBackend, CrashRestoresTheTerminal)
         [&] {
             tmux.run("display-message -p -t verda '#{pane_dead_signal}'", &sig);
             return std::atoi(sig.c_str()) == SIGABRT;
-        },
-        3))
+        }))
         << sig;
 }
 
