@@ -185,8 +185,6 @@ const SelItem* sel_run(Kit& kit, SelList& list, int min, int max, const SelInfo&
             } else if (list.selected_count < max) {
                 cur->selected = true;
                 ++list.selected_count;
-            } else {
-                beep(kit);  // as many as may be chosen are chosen already
             }
             draw_row(kit, list, list.current - list.first_visible);
         } else if (ch == 'A' || ch == 'a') {

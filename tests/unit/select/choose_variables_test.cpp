@@ -138,7 +138,7 @@ TEST(ChooseVariables, NoMoreThanCapacityAndNClearsAll)
     r.capacity = 2;
     EXPECT_EQ(s.run([&](ui::Kit& kit) { return ui::choose_variables(kit, file.get(), r); }), 0);
     EXPECT_EQ(r.items, (Items{1, 2}));
-    EXPECT_EQ(s.beeps(), 1);
+    EXPECT_EQ(s.beeps(), 0);  // the third SPACEBAR selects nothing and does not beep
 
     // A needs room for every item; N clears; a second SPACEBAR removes.
     s.set_keys("A{Space}{Space}{Down}{Space}N{Down}{Space}{Enter}");

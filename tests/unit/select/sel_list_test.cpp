@@ -106,7 +106,7 @@ TEST(SelList, OneChoiceModeShowsTheCurrentRowSelected)
     EXPECT_EQ(result->text, " b");
     EXPECT_EQ(attrs, (std::vector<std::uint8_t>{0x07, 0x70, 0x07}));
     EXPECT_EQ(list->selected_count, 0);  // nothing can be highlighted
-    EXPECT_EQ(s.beeps(), 1);             // SPACEBAR with max 0
+    EXPECT_EQ(s.beeps(), 0);             // SPACEBAR with max 0 does nothing, silently
 }
 
 TEST(SelList, KeysOutsideTheTable)
