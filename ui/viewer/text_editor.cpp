@@ -72,15 +72,11 @@ void TextEditor::end_of_line()
     go_to_column(static_cast<int>(trimmed_length(text())));
 }
 
+// The page scrolls back and the cursor keeps its row, so on the first page
+// nothing moves.
 TextEditor::Result TextEditor::page_up()
 {
-    int shift = std::min(page_rows, top());
-    if (shift > 0) {
-        line_ -= shift;
-    } else {
-        line_ = 0;  // on the first page: to its first line
-        row_ = 0;
-    }
+    line_ -= std::min(page_rows, top());
     return Result::none;
 }
 

@@ -251,6 +251,11 @@ TEST(EditorCursor, PagesAndEdges)
     EXPECT_EQ(pg.line(), 32);
     pg.apply(ui::key::page_up);
     EXPECT_EQ(pg.top(), 10);
+    pg.apply(ui::key::page_up);  // only 10 lines above the page
+    EXPECT_EQ(pg.top(), 0);
+    EXPECT_EQ(pg.line(), 2);
+    pg.apply(ui::key::page_up);  // the first page: the cursor keeps its row
+    EXPECT_EQ(pg.line(), 2);
     pg.apply(ui::key::ctrl_page_down);
     EXPECT_EQ(pg.line(), 49);
     EXPECT_EQ(pg.row(), 19);
