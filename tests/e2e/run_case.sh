@@ -16,7 +16,8 @@
 #                showing paths compare alike.
 set -u
 verda=$1 mkdata=$2 case_dir=$3
-work=$(mktemp -d "${TMPDIR:-/tmp}/verda-e2e.XXXXXX")
+# Always under /tmp: a path of fixed length keeps screens that show part of it alike.
+work=$(mktemp -d /tmp/verda-e2e.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
 [ -d "$case_dir/files" ] && cp -r "$case_dir/files/." "$work/"
