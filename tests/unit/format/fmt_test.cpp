@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cfloat>
 #include <clocale>
 #include <cmath>
@@ -119,7 +120,10 @@ bool is_tie(const Expansion& x, const Conversion& c) {
 }
 
 // Where no tie is involved the result must be the C library's, digit for digit.
-TEST(Fmt, AgreesWithTheCLibraryAwayFromTies) {
+// At a tie it must be the C library's under directed rounding (upward for a
+// positive value, downward for a negative one), which is rounding half away
+// from zero there: glibc's printf honours the rounding mode.
+TEST(Fmt, AgreesWithTheCLibraryAwayFromTiesAndRoundsTiesAway) {
     const Conversion formats[] = {
         {"%f", 'f', 6},       {"%.0f", 'f', 0},    {"%.1f", 'f', 1},     {"%.2f", 'f', 2},
         {"%.3f", 'f', 3},     {"%.10f", 'f', 10},  {"%12.4f", 'f', 4},   {"%-9.2f", 'f', 2},
@@ -138,21 +142,22 @@ TEST(Fmt, AgreesWithTheCLibraryAwayFromTies) {
         if (i % 5 == 0) v = std::round(v * 8) / 8;            // short binary fractions: ties
         const Expansion x = expansion(v);
         for (const Conversion& c : formats) {
-            if (is_tie(x, c)) {
-                ++ties;
-                continue;
-            }
+            const bool tie = is_tie(x, c);
+            if (tie) ++ties;
             char mine[512];
             char theirs[512];
             ui::fmt_to(mine, sizeof mine, c.format, v);
+            if (tie) std::fesetround(v > 0 ? FE_UPWARD : FE_DOWNWARD);
             std::snprintf(theirs, sizeof theirs, c.format, v);
+            std::fesetround(FE_TONEAREST);
             if (std::string(mine) != theirs) {
-                ADD_FAILURE() << c.format << " of " << std::hexfloat << v << ": " << mine << " vs " << theirs;
+                ADD_FAILURE() << (tie ? "tie: " : "") << c.format << " of " << std::hexfloat << v << ": " << mine
+                              << " vs " << theirs;
                 ++failures;
             }
         }
     }
-    EXPECT_GT(ties, 100);                  // the table does reach the ties it skips
+    EXPECT_GT(ties, 100);                  // the table does reach ties
 }
 
 } // namespace
