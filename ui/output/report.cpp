@@ -8,22 +8,25 @@
 
 namespace ui {
 
-Report::~Report()
+Report::~Report() { close_unused(); }
+
+// Only a file this report created is deleted; one opened to append to or to
+// read stays as it was.
+void Report::close_unused()
 {
     if (!handle_) return;
     std::string spec = handle_->spec;
     handle_.reset();
-    std::remove(spec.c_str());
+    if (created_) std::remove(spec.c_str());
+    created_ = false;
 }
 
 int Report::open(const char* name, int mode)
 {
-    if (handle_) {
-        std::string spec = handle_->spec;
-        handle_.reset();
-        std::remove(spec.c_str());
-    }
-    return open_output(handle_, name, mode);
+    close_unused();
+    int rc = open_output(handle_, name, mode);
+    created_ = rc == 0 && mode == 0;
+    return rc;
 }
 
 bool Report::open(Kit& kit)

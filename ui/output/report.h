@@ -26,7 +26,8 @@ public:
     Report() = default;
     Report(const Report&) = delete;
     Report& operator=(const Report&) = delete;
-    // A report not handed to the output options is closed and deleted.
+    // A report not handed to the output options is closed, and deleted when
+    // this report created it (mode 0).
     ~Report();
 
     // Opens the report file (null: ZZZPRINT in the default directory) with
@@ -53,7 +54,10 @@ public:
     std::unique_ptr<OutFile>& handle() { return handle_; }
 
 private:
+    void close_unused();
+
     std::unique_ptr<OutFile> handle_;
+    bool created_ = false;
 };
 
 } // namespace ui

@@ -259,6 +259,13 @@ TEST_F(Output, ReportClass)
         report.write("never handed over\n");
     }
     EXPECT_FALSE(fs::exists(file("ZZZPRINT")));
+    // A file the report only appended to or read is the user's: it stays.
+    write_file(file("KEEP.TXT"), "data\n");
+    for (int mode : {1, 2}) {
+        ui::Report report;
+        EXPECT_EQ(report.open(file("KEEP.TXT").c_str(), mode), 0);
+    }
+    EXPECT_EQ(read_file(file("KEEP.TXT")), "data\n");
 }
 
 TEST_F(Output, LabelTest)
