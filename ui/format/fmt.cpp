@@ -25,9 +25,9 @@ struct Spec {
     char conversion = 0;
 };
 
-// Reads one conversion specification; p points just after the '%'. Leaves p
+// Reads one conversion (flags, width, precision, length, letter); p points just after the '%'. Leaves p
 // after the conversion character (or at the terminating zero when the format
-// ends inside the specification, conversion then 0).
+// ends inside the conversion, conversion then 0).
 void parse_spec(const char*& p, Spec& s) {
     for (;; ++p) {
         switch (*p) {
@@ -247,7 +247,7 @@ void format_floating(std::string& out, const Spec& s, double x) {
     pad_and_append(out, s, prefix, prefix_len, body.data(), body.size(), true);
 }
 
-// Rebuilds the specification with the stars resolved, for the C library.
+// Rebuilds the conversion with the stars resolved, for the C library.
 void spec_text(char (&buf)[48], const Spec& s) {
     char* t = buf;
     *t++ = '%';
