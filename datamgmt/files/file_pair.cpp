@@ -9,6 +9,7 @@
 
 #include "datafile/errors.h"
 #include "datafile/find_file.h"
+#include "datafile/rename_noreplace.h"
 #include "ui/files/file_names.h"
 
 namespace datamgmt::files {
@@ -37,20 +38,6 @@ std::string reserve_beside(const std::string& path, const char* tag)
 }
 
 bool exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
-
-// A rename that never replaces an existing file.
-int rename_noreplace(const std::string& from, const std::string& to)
-{
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL && errno != ENOSYS)
-        return -1;
-    // File systems without RENAME_NOREPLACE: a hard link fails on an existing name.
-    if (::link(from.c_str(), to.c_str()) != 0)
-        return -1;
-    ::unlink(from.c_str());
-    return 0;
-}
 
 } // namespace
 
@@ -140,11 +127,11 @@ int PairSwap::install_new()
         datafile::set_error_number(code);
         return code;
     };
-    if (rename_noreplace(fresh_.txt, target_.txt) != 0)
+    if (datafile::rename_noreplace(fresh_.txt, target_.txt) != 0)
         return fail(datafile::set_error_from_errno());
     placed_txt_ = true;
     fresh_.txt.clear();
-    if (rename_noreplace(fresh_.dat, target_.dat) != 0)
+    if (datafile::rename_noreplace(fresh_.dat, target_.dat) != 0)
         return fail(datafile::set_error_from_errno());
     placed_dat_ = true;
     fresh_.dat.clear();
