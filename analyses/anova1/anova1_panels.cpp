@@ -21,10 +21,12 @@ ui::Field make_esc_bord()
 
 ui::Field make_var_help()
 {
-    // Two lines above the list prompt, which takes the rows from 20 down.
-    const char* text = " Enter the list of the DEPENDENT variable numbers \n"
-                       " You may not choose the GROUP variable number     ";
-    return ui::make_field({.name = "VAR_HELP", .column = 15, .row = 17, .width = 50, .height = 2, .level = 3,
+    // 50 x 4 centred on row 20 (rows 18 to 21), over the ESC box; the list
+    // prompt itself is centred on the screen.
+    const char* text = "\n"
+                       " Enter the list of the DEPENDENT variable numbers \n"
+                       " You may not choose the GROUP variable number     \n";
+    return ui::make_field({.name = "VAR_HELP", .column = 15, .row = 18, .width = 50, .height = 4, .level = 3,
                            .flags = 0x8640, .colour = 0, .title = "~4~~A~~3~~", .text = text});
 }
 

@@ -35,8 +35,9 @@ ui::Field make_hint_box(const char* name, std::string_view text, int row)
 {
     const std::string t(text);
     const int width = static_cast<int>(t.size());
-    return ui::make_field({.name = name, .column = (80 - width) / 2, .row = row, .width = width, .height = 1,
-                           .level = 2, .flags = 0x8640, .colour = 0, .title = "~4~~A~~3~~", .text = t.c_str()});
+    const std::string rows = "\n" + t + "\n";
+    return ui::make_field({.name = name, .column = (80 - width) / 2, .row = row - 1, .width = width, .height = 3,
+                           .level = 2, .flags = 0x8640, .colour = 0, .title = "~4~~A~~3~~", .text = rows.c_str()});
 }
 
 OpenWindow::OpenWindow(ui::Kit& kit, ui::Field& field) : kit_(kit), field_(field)

@@ -20,8 +20,8 @@ ui::Field make_title_panel(const TitlePanel& panel);
 // Shows the panel for 7 seconds or until a key is pressed, then closes it.
 void show_title_panel(ui::Kit& kit, ui::Field& panel);
 
-// A bordered box of one line of text, centred across the screen, its text on
-// the given row.
+// A bordered box of three rows, the text on the middle one, centred across the
+// screen and centred on the given row (the box shows rows row - 1 to row + 1).
 ui::Field make_hint_box(const char* name, std::string_view text, int row);
 
 // A field shown as a window for as long as the guard lives (closed on every

@@ -9,7 +9,7 @@ namespace analyses::stat {
 
 int ask_stat_variables(ui::Kit& kit, const datafile::DataFile& df, StatRequest& request)
 {
-    ui::Field hint = common::make_hint_box("VAR_STBD", " Enter the variables to be used for this analysis ", 18);
+    ui::Field hint = common::make_hint_box("VAR_STBD", " Enter the variables to be used for this analysis ", 20);
     common::VariableListPrompt prompt{.capacity = df.nvars(),
                                       .error_title = "Press <ENTER> to continue",
                                       .unreadable_text = "ERROR : gettxt() failed",
