@@ -30,8 +30,10 @@ void bartlett_test(std::span<const CellSums> cells, Anova1Result& r)
         return;
     }
     if (!(r.mse > 0)) {
-        r.bartlett = BartlettState::no_variation;
-        r.zero_variance_warning = false;
+        // Every treatment constant (each variance at the floor of 0).
+        r.chi_square = 0;
+        r.bartlett_df = static_cast<int>(groups.size()) - 1;
+        r.bartlett_prob = 1;
         return;
     }
     const stats::kernels::BartlettResult b = stats::kernels::bartlett(groups, r.mse, r.table.df_within);

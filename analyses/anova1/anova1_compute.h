@@ -20,10 +20,12 @@ struct TreatmentLine {
     double se = 0;        // sqrt(MSE / n), pooled
 };
 
+// With an error mean square of 0 (every treatment constant) the variances
+// are all equal: chi-square is 0 on its degrees of freedom, significance 1,
+// and the zero-variance warning is raised.
 enum class BartlettState {
     computed,
     too_few_groups,  // fewer than two treatments with two or more values
-    no_variation,    // the error mean square is 0: every treatment is constant
 };
 
 struct Anova1Result {

@@ -60,9 +60,6 @@ void write_bartlett(common::ReportSink& out, const Anova1Result& r)
     case BartlettState::too_few_groups:
         out.write("     Not computed: fewer than two treatments have two or more observations.\n");
         return;
-    case BartlettState::no_variation:
-        out.write("     Not computed: no treatment varies (the error mean square is 0).\n");
-        return;
     case BartlettState::computed:
         break;
     }

@@ -77,7 +77,12 @@ anova1_report <- function(tab, first, last, g, lo, hi, deps, contrasts = list(),
     if (length(keep) < 2) {
       o <- paste0(o, "     Not computed: fewer than two treatments have two or more observations.\n")
     } else if (mse == 0) {
-      o <- paste0(o, "     Not computed: no treatment varies (the error mean square is 0).\n")
+      # Every treatment constant: the statistic is defined as 0 (the pooled and
+      # the group variances are all equal), its significance the series at 0.
+      o <- paste0(o, sprintf("     Chi-square = %.3f\n     Number of Degrees of Freedom = %d\n", 0, length(keep) - 1),
+                  sprintf("     Approximate significance = %.3f\n", series_tail(0, length(keep) - 1)),
+                  "\n     WARNING: One or more factor levels have a variance of zero.\n",
+                  "     This will cause a large Chi-Square value.\n\n")
     } else {
       vj <- sapply(keep, function(j) var(yy[tt == j])); fj <- n[keep] - 1
       floor <- 1e-6 * mse; warn <- any(vj <= floor)

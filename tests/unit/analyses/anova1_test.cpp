@@ -130,7 +130,12 @@ TEST(Anova1Compute, ZeroErrorAndConstantTreatments)
     EXPECT_TRUE(r.has_f);
     EXPECT_EQ(r.f, kInfiniteF);
     EXPECT_TRUE(r.has_f_prob);
-    EXPECT_EQ(r.bartlett, BartlettState::no_variation);
+    // Bartlett: all variances equal (0), so chi-square 0 on 2 df, significance 1, with the warning.
+    EXPECT_EQ(r.bartlett, BartlettState::computed);
+    EXPECT_EQ(r.chi_square, 0.0);
+    EXPECT_EQ(r.bartlett_df, 2);
+    EXPECT_EQ(r.bartlett_prob, 1.0);
+    EXPECT_TRUE(r.zero_variance_warning);
     // All values equal: no F at all.
     auto same = cells_of({{2.0f, 2.0f}, {2.0f, 2.0f}});
     Anova1Result s = analyse_variable(same, 1);
