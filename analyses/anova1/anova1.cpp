@@ -26,6 +26,7 @@ namespace {
 
 constexpr const char* kTitle = "ANOVA-1";
 constexpr std::size_t kTitleDescription = 40;
+constexpr std::size_t kMaxCells = 8190;  // treatments x dependent variables
 
 // Contrasts of one dependent variable, as many as the user asks for.
 void run_contrasts(ui::Kit& kit, common::ReportSink& out, const Anova1Request& request,
@@ -70,6 +71,12 @@ int run(ui::Kit& kit, datafile::DataFile& df)
         }
     }
     Cells cells;
+    // Each cell table holds at most 8,190 entries (a block of 65,520 bytes);
+    // a larger design is refused before anything is read.
+    if (t * nv > kMaxCells) {
+        common::message_error(kit, kTitle, "ERROR: Insufficient memory");
+        return 1;
+    }
     try {
         cells.assign(nv, std::vector<stats::kernels::CellSums>(t));
     } catch (const std::bad_alloc&) {
