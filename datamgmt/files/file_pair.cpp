@@ -108,11 +108,11 @@ int PairSwap::install()
         }
         *aside = true;
     }
-    if (::rename(fresh_.txt.c_str(), target_.txt.c_str()) != 0)
+    if (datafile::rename_noreplace(fresh_.txt, target_.txt) != 0)
         return fail(datafile::set_error_from_errno());
     placed_txt_ = true;
     fresh_.txt.clear();
-    if (::rename(fresh_.dat.c_str(), target_.dat.c_str()) != 0)
+    if (datafile::rename_noreplace(fresh_.dat, target_.dat) != 0)
         return fail(datafile::set_error_from_errno());
     placed_dat_ = true;
     fresh_.dat.clear();

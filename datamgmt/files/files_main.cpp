@@ -128,15 +128,15 @@ void erase_file(ui::Kit& kit, datafile::DataFilePtr& active)
     }
     const std::string txt = active->txt_path(), dat = active->dat_path();
     datafile::closedfn(active);
-    bool failed = false;
+    // NAME.DAT goes only after NAME.TXT went (or was gone already): a
+    // descriptor that could not be deleted keeps its cases.
     for (const std::string* p : {&txt, &dat}) {
-        if (::unlink(p->c_str()) != 0 && !failed) {
+        if (::unlink(p->c_str()) != 0 && errno != ENOENT) {
             datafile::set_error_from_errno();
-            failed = true;
+            ui::errbox(kit, delete_title, "ERROR: Could not delete file", 0, 0);
+            return;
         }
     }
-    if (failed)
-        ui::errbox(kit, delete_title, "ERROR: Could not delete file", 0, 0);
 }
 
 // Both files copied to the other file system, the old pair removed and the
