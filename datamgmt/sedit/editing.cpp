@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "datafile/errors.h"
@@ -46,9 +47,16 @@ bool read_number(const std::string& text, float& out)
     char* end = nullptr;
     errno = 0;
     const double v = std::strtod(t.c_str(), &end);
-    if (t.empty() || *end != '\0' || !std::isfinite(v))
+    const bool overflow = errno == ERANGE && std::isinf(v);
+    if (t.empty() || *end != '\0' || (!std::isfinite(v) && !overflow))
         return false;
-    out = static_cast<float>(v);
+    // Beyond the float range the conversion is undefined: such a number is
+    // infinite here, and putvar refuses it as too large for the file.
+    constexpr float huge = std::numeric_limits<float>::infinity();
+    if (overflow || std::fabs(v) > std::numeric_limits<float>::max())
+        out = v > 0 ? huge : -huge;
+    else
+        out = static_cast<float>(v);
     return true;
 }
 

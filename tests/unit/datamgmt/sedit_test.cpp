@@ -169,6 +169,24 @@ TEST_F(Sedit, ACaseChangeInTextIsStoredAndBadNumbersAreNot)
     EXPECT_EQ(number(p, 1, 0), std::nullopt);
 }
 
+// Numbers beyond what MBF holds (2^127 and more, also beyond the float and
+// the double range) leave the cell as it was and say why.
+TEST_F(Sedit, NumbersTheFileCannotHoldAreRefusedAndSaySo)
+{
+    for (const char* typed : {"1e39", "-3e38", "1.8e38", "1e400"}) {
+        activate(numbered(2));
+        ui::HeadlessSession s(std::string("E") + typed + "{Enter}{Snap}{Enter}{Esc}Q");
+        EXPECT_EQ(run(s), 0) << typed;
+        ASSERT_FALSE(s.snapshots().empty()) << typed;
+        EXPECT_NE(s.snapshots().at(0).find("Number too large to store in a data file"), std::string::npos)
+            << typed << all(s);
+        active.reset();
+        const pair_reader::Pair p = pair_reader::read_pair(dir / "T");
+        EXPECT_EQ(number(p, 0, 0), 1.0) << typed;
+        EXPECT_EQ(number(p, 1, 0), 2.0) << typed;
+    }
+}
+
 TEST_F(Sedit, DownOnTheLastCaseAppendsAndEnterWraps)
 {
     activate(numbered(2));
