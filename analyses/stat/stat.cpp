@@ -69,7 +69,6 @@ int run(ui::Kit& kit, datafile::DataFile& df)
     ui::Progress progress(kit);
     progress.start();
     if (read_stat_data(kit, df, request, progress, moments) != 0) return 1;
-    progress.close();
     esc_window.close();
 
     ui::Report report;
@@ -82,6 +81,8 @@ int run(ui::Kit& kit, datafile::DataFile& df)
             if (!v.stats.has_shape)
                 ui::msgbox(kit, "Press <ENTER> to continue",
                            ui::fmt("There are not enough valid cases for variable number %d", v.number), 0, 0);
+    // The reading panel stays up while the report is written.
+    progress.close();
     report.finish(kit);
     return 0;
 }
