@@ -51,11 +51,9 @@ double log_double_factorial(int df)
 }
 
 // The same series with every product taken as a sum of logarithms; the sum is
-// kept as exp(M) * acc, M the largest log-term so far. Here the terms are
-// added until those left, at most term / (1 - r) with the falling ratio r,
-// are below 1e-18 of the sum, instead of stopping at the first term under
-// 1e-6: with sums this large the 1e-6 rule leaves up to 1e-7 of the tail out,
-// and the full sum is the exact incomplete gamma ratio (to about 1e-12).
+// kept as exp(M) * acc, M the largest log-term so far. The terms are those of
+// the direct form and it stops where that form stops, at the first term not
+// above 1e-6, so both give the series' own value.
 double log_series(double x, int df, double pi)
 {
     const double ln_x = std::log(x);
@@ -64,18 +62,20 @@ double log_series(double x, int df, double pi)
         ln_ft += 0.5 * (std::log(2.0) - ln_x - std::log(pi));
 
     // For x far above df the exact tail is below 1e-20 (Chernoff bound
-    // (x/df)^(df/2) e^((df - x)/2)) and the regularized sum is 1: only the
+    // (x/df)^(df/2) e^((df - x)/2)) and the regularized sum is 1 (the terms
+    // left out after 1e-6 weigh nothing beside a sum this large): only the
     // factor of the caller's pi remains. This also bounds the pass below.
     const double a = 0.5 * df;
     const double half_x = 0.5 * x;
     if (half_x > a && a * std::log(half_x / a) + a - half_x < -46)
         return df % 2 == 0 ? 1.0 : std::sqrt(std::numbers::pi / pi);
 
+    const double ln_limit = std::log(kTermLimit);
     double M = 0;
     double acc = 1;
     double ln_term = ln_x - std::log(df + 2.0);
     double divisor = df + 2;
-    for (;;) {
+    while (ln_term > ln_limit) {
         if (ln_term > M) {
             acc = acc * std::exp(M - ln_term) + 1;
             M = ln_term;
@@ -83,10 +83,7 @@ double log_series(double x, int df, double pi)
             acc += std::exp(ln_term - M);
         }
         divisor += 2;
-        const double ratio = x / divisor;
-        ln_term += std::log(ratio);
-        if (ratio < 1 && ln_term - std::log1p(-ratio) < M + std::log(acc) - 41.5)
-            break;
+        ln_term += std::log(x / divisor);
     }
     return std::exp(ln_ft + M + std::log(acc));
 }

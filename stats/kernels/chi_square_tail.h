@@ -12,8 +12,8 @@ inline constexpr double kPiFiveDecimals = 3.14159;  // ANOVA-1 (Bartlett), PROBI
 // with F = 1 for even df and sqrt(2 / x / pi) for odd df. The caller's pi
 // (3.1416 or 3.14159) makes odd df about 1e-6 off the exact tail; that is kept.
 // Where the direct products leave the double range (x^((df+1)/2), df!! for
-// df > 300, e^(-x/2) for x > 1416) the same series is summed in logarithms and
-// to full precision (agreeing with the exact tail to about 1e-10 there).
+// df > 300, e^(-x/2) for x > 1416) the same series, with the same stopping
+// rule, is summed in logarithms.
 //
 // Contract: df >= 1 and x finite and >= 0; callers refuse other input
 // (a negative or non-finite chi-square value has no probability) and the

@@ -5,8 +5,9 @@
 // out in R (plain doubles, pi = 3.1416, first term <= 1e-6 not added) and
 // cut with floor(P * 1e4) / 1e4; pchisq(x, df, lower.tail = FALSE) is given
 // beside it. Where the plain series overflows (x^((df+1)/2) or df!! out of
-// range, or an endless series when e^(-x/2) underflows) the expected value is
-// floor(pchisq * 1e4) / 1e4, the series' own limit.
+// range, or an endless series when e^(-x/2) underflows) the same series was
+// summed in R with its terms from lgamma, stopping at the same term
+// (tests/unit/stats/algorithms.R, chisq_series_log).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -46,6 +47,9 @@ TEST(ProbabilChiSquare, NoOverflowWhereThePlainProductsLeaveTheDoubleRange)
 {
     const ChiCase cases[] = {
         {300, 300, 0.4891},  // pchisq 0.489141770; 300^150 overflows
+        // The series gives 0.65030007 where pchisq gives 0.65029957: its
+        // stopping rule, not the exact tail, sets the fourth decimal.
+        {275, 265.39, 0.6503},
         {300, 350, 0.0247},  // pchisq 0.024730797
         {299, 350, 0.0225},  // pchisq 0.022512233 (odd df: the 3.1416 factor stays)
         {200, 150, 0.9966},  // pchisq 0.996647559

@@ -7,10 +7,11 @@
 //   FISDIS                1.1e-12
 //   chi-square tail       2.5e-7 (the series stops at the first term <= 1e-6)
 // In the regions where the plain series overflow or underflow (the *Large,
-// *Tiny and *Huge tables) every function is held to 1e-9; the largest errors
-// there are 2.3e-15 (GAUSIN), 3.2e-12 (STUDIN), 0 (STUDIS), 1.7e-11 (FISDIS)
-// and 3.9e-11 (chi-square). Each test records its largest error as a
-// property (--gtest_output=xml).
+// *Tiny and *Huge tables) GAUSIN, STUDIN, STUDIS and FISDIS are held to 1e-9;
+// the largest errors there are 2.3e-15 (GAUSIN), 3.2e-12 (STUDIN), 0
+// (STUDIS) and 1.7e-11 (FISDIS). The chi-square series keeps its stopping
+// rule there too, so it stays within 2.5e-7 of the exact tail. Each test
+// records its largest error as a property (--gtest_output=xml).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -110,7 +111,7 @@ TEST(Reference, FisdisSmallTailsAreRelativelyExact)
 TEST(Reference, ChiSquareTail)
 {
     expect_table(kChiSquareR, 3e-7, chi_square, "chi-square");
-    expect_table(kChiSquareLargeR, 1e-9, chi_square, "chi-square large");
+    expect_table(kChiSquareLargeR, 3e-7, chi_square, "chi-square large");
 }
 
 } // namespace
