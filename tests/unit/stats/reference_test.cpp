@@ -1,6 +1,8 @@
-// Accuracy against exact values computed beforehand with R (qnorm, qt, pt, pf,
-// pchisq); reference.R regenerates r_reference.inc. Each tolerance is the
-// largest error seen over the table, rounded up:
+// Accuracy against exact values computed beforehand with R (qnorm, qt, pt,
+// pf and pchisq; reference.R regenerates r_reference.inc), and agreement
+// with the algorithms themselves written out step by step in R
+// (algorithms.R regenerates r_algorithms.inc). Each tolerance against the
+// exact values is the largest error seen over the table, rounded up:
 //   GAUSIN                1.3e-11 absolute (in x; relative beyond |x| = 1)
 //   STUDIN                7.0e-6 relative (Hill's approximation, at 3 df)
 //   STUDIS                4.2e-14
@@ -10,8 +12,10 @@
 // *Tiny and *Huge tables) GAUSIN, STUDIN, STUDIS and FISDIS are held to 1e-9;
 // the largest errors there are 2.3e-15 (GAUSIN), 3.2e-12 (STUDIN), 0
 // (STUDIS) and 1.7e-11 (FISDIS). The chi-square series keeps its stopping
-// rule there too, so it stays within 2.5e-7 of the exact tail. Each test
-// records its largest error as a property (--gtest_output=xml).
+// rule there too, so it stays within 2.5e-7 of the exact tail.
+// Against the algorithms written out (the *Alg tables) the largest
+// differences are rounding: see the tolerances in the tests below.
+// Each test records its largest error as a property (--gtest_output=xml).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,6 +37,7 @@ struct Reference {
     double expected;
 };
 
+#include "r_algorithms.inc"
 #include "r_reference.inc"
 
 // |got - expected| scaled by max(1, |expected|): absolute for probabilities,
@@ -112,6 +117,26 @@ TEST(Reference, ChiSquareTail)
 {
     expect_table(kChiSquareR, 3e-7, chi_square, "chi-square");
     expect_table(kChiSquareLargeR, 3e-7, chi_square, "chi-square large");
+}
+
+// The algorithms' own values, where they hold: a wrong constant digit, a
+// branch taken on the wrong side or a term added too many shows here long
+// before it shows against the exact values above.
+TEST(Algorithm, Gausin) { expect_table(kGausinAlg, 1e-15, gausin, "GAUSIN alg"); }
+
+// STUDIN takes P from q itself where the algorithm forms 2 (1 - (1 - q/2)),
+// and cot(P pi/2) as cos/sin: a few units of rounding apart at these q.
+TEST(Algorithm, Studin) { expect_table(kStudinAlg, 1e-12, studin, "STUDIN alg"); }
+
+TEST(Algorithm, Studis) { expect_table(kStudisAlg, 1e-15, studis, "STUDIS alg"); }
+
+TEST(Algorithm, Fisdis) { expect_table(kFisdisAlg, 1e-15, fisdis, "FISDIS alg"); }
+
+// Untruncated; the log-form rows to the precision of their lgamma terms.
+TEST(Algorithm, ChiSquareSeries)
+{
+    expect_table(kChiSquareAlg, 1e-15, chi_square, "chi-square alg");
+    expect_table(kChiSquareLogAlg, 1e-10, chi_square, "chi-square log alg");
 }
 
 } // namespace
