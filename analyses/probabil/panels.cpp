@@ -91,7 +91,12 @@ PanelValues CalculatorPanel::values() const
 
 void CalculatorPanel::show_result(ui::Kit& kit, double value)
 {
-    result_.set_text(ui::fmt("%10.7lf", value));
+    // A critical value for a tiny probability (1 df at 1e-30 is 6.4e29) has
+    // more digits than the field holds; cut, they would read as another
+    // number, so such a value is shown with an exponent.
+    std::string text = ui::fmt("%10.7lf", value);
+    if (static_cast<int>(text.size()) > kResultWidth) text = ui::fmt("%.7e", value);
+    result_.set_text(text);
     ui::show_field(kit, result_, ui::show_mode::redraw);
 }
 

@@ -42,7 +42,8 @@ public:
 
     ui::Form& form() { return form_; }
     PanelValues values() const;
-    // Writes the value into the result field with "%10.7lf" and redraws it.
+    // Writes the value into the result field with "%10.7lf" (with "%.7e"
+    // when that is too long for the field) and redraws it.
     void show_result(ui::Kit& kit, double value);
 
 private:

@@ -121,6 +121,11 @@ TEST(ProbabilPanel, ResultsAtTheEdges)
         {"11e-10{Enter}", " Standardized Z value : -6.3613409"},
         // Hill's approximation for 1 df is exact: qt(0.975, 1) = 12.7062047.
         {"20.05{Enter}1{Enter}", " Student's T value : 12.7062047"},
+        // 1 df: cot(P * 1.5707963268), computed in R as cos / sin. At 1e-12
+        // the widest fixed form the field holds; at 1e-30 an exponent, not
+        // the first twenty digits of the number.
+        {"21e-12{Enter}1{Enter}", " Student's T value : 636619772365.5130615 "},
+        {"21e-30{Enter}1{Enter}", " Student's T value : 6.3661977e+29 "},
     };
     for (const Case& c : cases) {
         Outcome r = run_probabil(std::string(c.keys) + "{Snap}{Esc}");
