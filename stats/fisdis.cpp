@@ -22,6 +22,10 @@ double FISDIS(double F, int m, int n)
 {
     if (m < 1 || n < 1)
         return -1.0;
+    // Only a negative F (or none at all) has no probability. F = 0 is
+    // exceeded with certainty, and the series below holds for the smallest
+    // positive x too (its start terms stay finite), so a tiny F is no
+    // reason to refuse either: no caller ever shows -1 for F near 0.
     const double x = m * F / n;
     if (std::isnan(x) || x < 0)
         return -1.0;
