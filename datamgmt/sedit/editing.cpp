@@ -101,6 +101,12 @@ bool Editor::store_cell(int case_number, const Column& c, const std::string& sho
         return true;
     }
     window_.mark_changed(*file_, case_number);
+    // Written through at once: a hang-up or a kill ends the program without
+    // unwinding, and a value kept only in the window would be lost with it.
+    if (window_.flush(*file_) != 0) {
+        fail_and_close("SEDIT", "ERROR : putcase() failed");
+        return false;
+    }
     return true;
 }
 

@@ -4,7 +4,13 @@
 // cases; the cell rules.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <exception>
+#include <memory>
 #include <string>
+#include <thread>
 
 #include "datafile/data_file.h"
 #include "datafile/missing_value.h"
@@ -16,6 +22,8 @@
 #include "tests/unit/datamgmt/pair_reader.h"
 #include "ui/files/file_names.h"
 #include "ui/kit/headless_session.h"
+#include "ui/kit/kit.h"
+#include "ui/term/headless.h"
 
 namespace {
 
@@ -153,6 +161,43 @@ TEST_F(Sedit, EditsBeyondTheFirstScreenfulSurviveEveryExit)
         EXPECT_EQ(number(p, 0, 0), 1.0);
         EXPECT_EQ(number(p, 46, 0), 47.0);
     }
+}
+
+// A hang-up or a kill ends the program where it waits for a key, without
+// unwinding: every value stored by leaving its cell is on disk by then. The
+// child runs SEDIT on a thread of its own, so the end of the script is an
+// exception that nothing catches: std::terminate without unwinding, as a
+// signal would end it.
+TEST_F(Sedit, StoredValuesSurviveAnEndWithoutUnwinding)
+{
+    activate(numbered(40));
+    active.reset();
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        std::set_terminate([] { ::_exit(7); });
+        std::thread t([&] {
+            auto backend = std::make_unique<ui::term::HeadlessBackend>(
+                ui::term::parse_key_script("E42{Enter}43{Enter}{C-End}{S-Tab}99{Enter}"), std::string());
+            backend->set_quiet(true);
+            auto kit = ui::kit_start(std::move(backend));
+            datafile::DataFilePtr df;
+            if (datafile::initdfn(df, dir / "T") != 0)
+                ::_exit(1);
+            datamgmt::sedit::sedit_main(*kit, df);
+        });
+        t.join();
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 7);  // ended by the uncaught end of the script
+    const pair_reader::Pair p = pair_reader::read_pair(dir / "T");
+    EXPECT_EQ(number(p, 0, 0), 42.0);
+    EXPECT_EQ(number(p, 1, 0), 43.0);
+    EXPECT_EQ(number(p, 39, 0), 99.0);
+    EXPECT_EQ(number(p, 2, 0), 3.0);
 }
 
 TEST_F(Sedit, ACaseChangeInTextIsStoredAndBadNumbersAreNot)
