@@ -60,7 +60,11 @@ Outcome student_t(const PanelValues& v) { return {.value = student_t_probability
 Outcome inverse_student_t(const PanelValues& v)
 {
     if (!(v[0] > 0 && v[0] < 1)) return {.refusal = "Your probability must be between 0 and 1"};
-    return {.value = stats::STUDIN(whole(v[1]), v[0])};
+    // Below about 1e-308 the critical value of 1 or 2 df is beyond the
+    // largest double; "inf" in the result field would read as a value.
+    const double t = stats::STUDIN(whole(v[1]), v[0]);
+    if (!std::isfinite(t)) return {.refusal = "ERROR : T value too large for this probability"};
+    return {.value = t};
 }
 
 constexpr const char* kDfPrompt = " Enter the number of degrees of freedom (1 - 1000) :";

@@ -105,6 +105,17 @@ TEST(ProbabilPanel, NegativeFIsRefused)
     EXPECT_TRUE(shows(r.snaps[1], " Probability :  1.0000000"));
 }
 
+TEST(ProbabilPanel, InverseTBeyondTheDoubleRangeIsRefused)
+{
+    // cot(1e-320 * pi/2) is about 6e319: no double holds it. Refused, then
+    // filled again: 1e-300 gives 6.3661977e299 (cos / sin in R).
+    Outcome r = run_probabil("21e-320{Enter}1{Enter}{Snap}{Enter}{BS}{BS}{BS}{BS}{BS}{BS}1e-300{Enter}{Enter}{Snap}{Esc}");
+    ASSERT_EQ(r.snaps.size(), 2u);
+    EXPECT_TRUE(shows(r.snaps[0], " ERROR : T value too large for this probability "));
+    EXPECT_FALSE(shows(r.snaps[0], "inf"));
+    EXPECT_TRUE(shows(r.snaps[1], " Student's T value : 6.3661977e+299 ")) << r.snaps[1];
+}
+
 TEST(ProbabilPanel, ResultsAtTheEdges)
 {
     struct Case {
