@@ -297,6 +297,19 @@ TEST_F(Files, EraseAsksAndDeletesBoth)
     EXPECT_FALSE(exists(dir / "T.TXT"));
     EXPECT_FALSE(exists(dir / "T.DAT"));
 
+    // NAME.TXT that cannot be deleted (here a directory has taken its name
+    // behind the program's back): NAME.DAT is kept with it.
+    activate(kFive);
+    ::unlink((dir / "T.TXT").c_str());
+    ASSERT_EQ(::mkdir((dir / "T.TXT").c_str(), 0755), 0);
+    ui::HeadlessSession stuck("EY{Enter}{Snap}{Enter}Q");
+    EXPECT_EQ(run(stuck), 0);
+    EXPECT_NE(stuck.snapshots().at(0).find("ERROR: Could not delete file"), std::string::npos) << screens(stuck);
+    EXPECT_TRUE(exists(dir / "T.DAT"));
+    EXPECT_FALSE(active);
+    ::rmdir((dir / "T.TXT").c_str());
+    ::unlink((dir / "T.DAT").c_str());
+
     // Without an active file every whole-file item says so.
     for (const char* item : {"E", "N", "R"}) {
         ui::HeadlessSession s(std::string(item) + "{Snap}{Enter}Q");
