@@ -1,5 +1,6 @@
 #include "ui/kit/run_kit.h"
 
+#include <csignal>
 #include <cstdio>
 
 #include "ui/kit/fatal_exit.h"
@@ -30,6 +31,14 @@ int run_with_kit(const KitStartOptions& options, const std::function<int(Kit&)>&
         std::fputs("\n", stdout);
         std::fflush(stdout);
         return 1;
+    } catch (const term::Interrupted& e) {
+        // Everything has unwound and the terminal is back: end by the signal
+        // itself, as the shell that sent it expects.
+        stop();
+        std::fflush(nullptr);
+        std::signal(e.signal(), SIG_DFL);
+        std::raise(e.signal());
+        return 128 + e.signal();
     } catch (const term::ScriptExhausted&) {
         stop();
         return 3;

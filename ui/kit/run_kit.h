@@ -12,6 +12,7 @@
 //   body's return value     that value
 //   ui::FatalExit           message and a line end on stdout, 1
 //   term::ScriptExhausted   3 (the backend already wrote the screen and stderr)
+//   term::Interrupted       the screen stopped, then the signal raised again
 //   term::StartError        the message on stderr, 1
 //   any other exception     a one-line message on stderr, 1
 #include <functional>

@@ -31,6 +31,19 @@ public:
     ScriptExhausted() : std::runtime_error("key script ran out while waiting for a key") {}
 };
 
+// A stop signal (SIGINT, SIGTERM, SIGHUP, SIGQUIT) arrived while the program
+// waited for a key: the run unwinds, so every subprogram writes back what it
+// holds, and the program then ends by that signal.
+class Interrupted : public std::runtime_error {
+public:
+    explicit Interrupted(int signal)
+        : std::runtime_error("stopped by a signal"), signal_(signal) {}
+    int signal() const { return signal_; }
+
+private:
+    int signal_;
+};
+
 class Backend {
 public:
     virtual ~Backend() = default;

@@ -46,6 +46,31 @@ extern "C" void on_fatal_signal(int sig)
     std::raise(sig);
 }
 
+// The first stop signal is only noted: the next key wait turns it into
+// Interrupted, so the run unwinds and nothing held in memory is lost (a file
+// operation in progress finishes first). A second one, or one that comes
+// while no terminal is up, ends the program at once.
+std::atomic<int> g_stop_signal{0};
+
+extern "C" void on_stop_signal(int sig)
+{
+    int none = 0;
+    if (!g_curses_on.load() || !g_stop_signal.compare_exchange_strong(none, sig)) on_fatal_signal(sig);
+}
+
+void install_stop_handlers()
+{
+    struct sigaction sa {};
+    sa.sa_handler = on_stop_signal;
+    sa.sa_flags = 0;  // no SA_RESTART: a blocked key read returns
+    sigemptyset(&sa.sa_mask);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) ::sigaction(sig, &sa, nullptr);
+}
+
+// Key waits are cut into slices so a noted stop signal is seen promptly
+// whatever the curses library does with an interrupted read.
+constexpr int stop_check_ms = 200;
+
 extern "C" void on_exit_restore() { restore_terminal(); }
 
 // A crash (abort, std::terminate, a fault) also ends the program: the
@@ -142,7 +167,7 @@ void CursesBackend::start()
     tty_ = std::fopen("/dev/tty", "r+");
     if (tty_ == nullptr)
         throw StartError("verda: no terminal to draw on (a headless run needs --keys=FILE)");
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(sig, on_fatal_signal);
+    install_stop_handlers();
     install_crash_handlers();
     static bool exit_hook = false;
     if (!exit_hook) {
@@ -394,18 +419,23 @@ bool CursesBackend::read_input(InputEvent& event, int timeout_ms)
     using clock = std::chrono::steady_clock;
     auto deadline = clock::now() + std::chrono::milliseconds(timeout_ms < 0 ? 0 : timeout_ms);
     for (;;) {
+        if (int sig = g_stop_signal.load()) throw Interrupted(sig);
         present(true);
-        int wait = -1;
+        int wait = stop_check_ms;
+        bool last_slice = false;
         if (timeout_ms >= 0) {
             auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock::now()).count();
             if (left < 0) left = 0;
-            wait = static_cast<int>(left);
+            if (left <= stop_check_ms) {
+                wait = static_cast<int>(left);
+                last_slice = true;
+            }
         }
         ::wtimeout(stdscr, wait);
         wint_t ch = 0;
         int st = ::wget_wch(stdscr, &ch);
         if (st == ERR) {
-            if (timeout_ms >= 0) return false;
+            if (last_slice && g_stop_signal.load() == 0) return false;
             continue;
         }
         if (st == KEY_CODE_YES && ch == KEY_RESIZE) {

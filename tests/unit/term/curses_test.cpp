@@ -128,6 +128,12 @@ TEST(CursesChild, Run)
         out << "done" << std::endl;
     } catch (const StartError& e) {
         out << "error: " << e.what() << std::endl;
+    } catch (const Interrupted& e) {
+        // What run_with_kit does: unwind (the backend is gone, the terminal
+        // restored), then end by the signal itself.
+        out << "interrupted" << std::endl;
+        std::signal(e.signal(), SIG_DFL);
+        std::raise(e.signal());
     }
 }
 
@@ -214,6 +220,8 @@ TEST(CursesBackend, ResizeNoticeAndSignalRestoresTheTerminal)
         tmux.run("display-message -p -t verda '#{pane_dead}'", &dead);
         return dead.starts_with("1");
     }));
+    // The wait for a key was interrupted and the run unwound.
+    EXPECT_NE(read_file(out).find("interrupted"), std::string::npos) << read_file(out);
     // Leaving curses left the alternate screen: what the program drew is gone.
     EXPECT_EQ(tmux.capture().find("Hello kit"), std::string::npos);
     // Ended by the signal itself, re-raised after the terminal was restored.
