@@ -56,7 +56,7 @@ int putcase(DataFile& df, int n)
 int blankcase(DataFile& df)
 {
     if (df.ncases_ >= kMaxCases)
-        return fail_with_text("The data file already holds 32767 cases, the most a data file can hold");
+        return fail_with_text("The file is full: 32767 cases");  // short: it ends an error box line
     std::memset(df.casebuf_.data(), ' ', df.casebuf_.size());
     df.casebuf_[0] = kCaseMarker;
     if (io::write_at(df.datfd_, df.casebuf_.data(), df.casebuf_.size(),
