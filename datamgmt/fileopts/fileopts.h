@@ -85,11 +85,11 @@ int open_dialog(ui::Kit& kit, datafile::DataFilePtr& active);
 // path was changed, 1 otherwise.
 int change_path_dialog(ui::Kit& kit, PathCheck check = PathCheck::directory);
 
-// The data files (NAME.TXT) of the directory or wildcard specification in
+// The data files (NAME.TXT) of the directory or wildcard pattern in the
 // field's text ("" or a directory: all of them), at most 128, in a selection
 // list headed "Files: %s"; I or F1 shows a file's title and counts. Enter puts
 // the chosen entry (directory and base name) into the field, redraws it and
-// returns 0; Esc, an invalid specification or no match return 1 and leave
+// returns 0; Esc, an invalid name or no match return 1 and leave
 // the field as it was.
 int file_list(ui::Kit& kit, ui::Field& field);
 
