@@ -108,16 +108,7 @@ int PairSwap::install()
         }
         *aside = true;
     }
-    if (datafile::rename_noreplace(fresh_.txt, target_.txt) != 0)
-        return fail(datafile::set_error_from_errno());
-    placed_txt_ = true;
-    fresh_.txt.clear();
-    if (datafile::rename_noreplace(fresh_.dat, target_.dat) != 0)
-        return fail(datafile::set_error_from_errno());
-    placed_dat_ = true;
-    fresh_.dat.clear();
-    installed_ = true;
-    return 0;
+    return install_new();
 }
 
 int PairSwap::install_new()
