@@ -14,7 +14,7 @@ ui::Field make_file_mnu()
 ui::Field make_file_mnh()
 {
     return make_field({.name = "FILE_MNH", .column = 5, .row = 3, .width = 70, .height = 1, .level = 1,
-                       .flags = 0x0040, .colour = 4,
+                       .flags = 0x0040, .colour = 4, .buffer_rows = 10,
                        .text = " Activate an existing data file\n"
                                " Deactivate the current data file\n"
                                " Create a new data file\n"
