@@ -8,16 +8,12 @@
 
 namespace datafile {
 
-namespace {
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-} // namespace
-
 bool equal_nocase(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (upper(a[i]) != upper(b[i]))
+        if (upper_ascii(a[i]) != upper_ascii(b[i]))
             return false;
     return true;
 }
@@ -26,7 +22,7 @@ std::string upper_own_name(std::string path)
 {
     const auto slash = path.rfind('/');
     for (auto i = slash == std::string::npos ? 0 : slash + 1; i < path.size(); ++i)
-        path[i] = upper(path[i]);
+        path[i] = upper_ascii(path[i]);
     return path;
 }
 

@@ -19,4 +19,8 @@ std::string upper_own_name(std::string path);
 // Equality ignoring the case of ASCII letters.
 bool equal_nocase(std::string_view a, std::string_view b);
 
+// c in upper case when it is an ASCII letter a-z, else c (the DOS rule, free
+// of the locale).
+constexpr char upper_ascii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
 } // namespace datafile

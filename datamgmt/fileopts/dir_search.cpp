@@ -8,12 +8,11 @@
 #include <memory>
 
 #include "datafile/errors.h"
+#include "datafile/find_file.h"
 
 namespace datamgmt::fileopts {
 
 namespace {
-
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // One part (name or extension). Backtracking over the last '*' is enough for
 // patterns of this size.
@@ -24,7 +23,7 @@ bool match_part(std::string_view p, std::string_view s)
         if (i < p.size() && p[i] == '*') {
             star = i++;
             resume = j;
-        } else if (i < p.size() && (p[i] == '?' || upper(p[i]) == upper(s[j]))) {
+        } else if (i < p.size() && (p[i] == '?' || datafile::upper_ascii(p[i]) == datafile::upper_ascii(s[j]))) {
             ++i;
             ++j;
         } else if (star != std::string_view::npos) {

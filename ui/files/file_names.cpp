@@ -86,11 +86,6 @@ std::optional<std::string> qualify_directory_from(std::string_view text, const s
     return resolve(dir.front() == '/' ? dir : base + dir);
 }
 
-void upper_ascii(std::string& s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-}
-
 } // namespace
 
 bool valid_name_chars(std::string_view text) { return all_name_chars(text, false); }
@@ -130,7 +125,7 @@ std::optional<std::string> prefspec(std::string_view spec, bool wildcards, bool 
     std::string out = resolve(!parts.directory.empty() && parts.directory.front() == '/' ? parts.directory
                                                                                         : base + parts.directory);
     std::string own = parts.name + (keep_extension ? parts.extension : std::string());
-    upper_ascii(own);
+    for (char& c : own) c = datafile::upper_ascii(c);
     return out + own;
 }
 
