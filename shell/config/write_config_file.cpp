@@ -13,7 +13,7 @@ namespace config {
 
 namespace {
 
-// The file's text, CR LF line ends as the DOS program wrote them.
+// The file's text with CR LF line ends, the DOS form the file keeps.
 class Lines {
 public:
     void text(const std::string& t) {
