@@ -1,7 +1,6 @@
 #include "analyses/anova1/anova1_dialog.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "analyses/anova1/anova1_panels.h"
 #include "analyses/common/numeric_variables.h"
@@ -10,7 +9,7 @@
 #include "ui/format/fmt.h"
 #include "ui/select/get_case_range.h"
 #include "ui/select/pick_variable.h"
-#include "ui/text/text.h"
+#include "ui/text/field_numbers.h"
 
 namespace analyses::anova1 {
 
@@ -18,7 +17,7 @@ namespace {
 
 constexpr const char* kTitle = "ANOVA-1";
 
-int whole_number(const ui::Field& f) { return std::atoi(ui::trim_right(f.text()).c_str()); }
+int whole_number(const ui::Field& f) { return ui::read_whole(f.text()); }
 
 // The group form, repeated until the group variable is numeric and lo < hi.
 int ask_group(ui::Kit& kit, const datafile::DataFile& df, Anova1Request& request)

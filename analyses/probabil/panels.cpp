@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "analyses/probabil/field_values.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/format/fmt.h"
 #include "ui/kit/kit.h"
+#include "ui/text/field_numbers.h"
 
 namespace analyses::probabil {
 
@@ -84,7 +84,7 @@ PanelValues CalculatorPanel::values() const
     for (int i = 0; i < spec_.input_count; ++i) {
         const std::size_t k = static_cast<std::size_t>(i);
         const std::string text = inputs_[k].text();
-        v[k] = spec_.inputs[k].whole() ? read_whole(text) : read_real(text);
+        v[k] = spec_.inputs[k].whole() ? ui::read_whole(text) : ui::read_real(text);
     }
     return v;
 }

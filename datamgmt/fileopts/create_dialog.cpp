@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "ui/dialogs/form.h"
 #include "ui/files/file_names.h"
 #include "ui/format/fmt.h"
+#include "ui/text/field_numbers.h"
 #include "ui/text/text.h"
 
 namespace datamgmt::fileopts {
@@ -44,8 +44,7 @@ void enable(ui::Field& field, bool on)
 
 int read_size(const ui::Field& field)
 {
-    const std::string t = detail::field_value(field);
-    return t.empty() ? 0 : std::atoi(t.c_str());
+    return ui::read_whole(detail::field_value(field));
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // The options menu: inserting and removing cases, defining variables,
 // changing descriptions, choosing the variables shown, going to a cell.
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -16,6 +15,7 @@
 #include "ui/select/pick_variable.h"
 #include "ui/select/sel_list.h"
 #include "ui/select/variable_entry.h"
+#include "ui/text/field_numbers.h"
 #include "ui/text/text.h"
 
 namespace datamgmt::sedit {
@@ -34,7 +34,7 @@ void box(ui::Kit& kit, const char* title, const std::string& text, bool error)
     ui::notice_box(kit, t.c_str(), {"", text, ""}, 0, 0, ui::msgbox_style());
 }
 
-int number_of(const ui::Field& f) { return std::atoi(ui::trim_right(f.text()).c_str()); }
+int number_of(const ui::Field& f) { return ui::read_whole(f.text()); }
 
 // The form of a first and a last case, both preset to 1, run until check
 // accepts the two numbers (it shows its own message otherwise) or Esc.

@@ -1,7 +1,6 @@
 #include "shell/define_vars/getdef.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "ui/dialogs/dialogs.h"
 #include "ui/dialogs/form.h"
 #include "ui/kit/kit.h"
+#include "ui/text/field_numbers.h"
 #include "ui/text/text.h"
 
 namespace shell {
@@ -40,7 +40,7 @@ int right_help(ui::Kit& kit, ui::Field&)
 // A number field as a decimal integer (leading digits; blank gives 0).
 std::int16_t number_of(const ui::Field& f)
 {
-    return static_cast<std::int16_t>(std::atoi(ui::trim_right(f.text()).c_str()));
+    return static_cast<std::int16_t>(ui::read_whole(f.text()));
 }
 
 } // namespace

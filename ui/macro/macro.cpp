@@ -10,6 +10,7 @@
 #include "ui/dialogs/dialogs.h"
 #include "ui/files/file_names.h"
 #include "ui/kit/kit.h"
+#include "ui/text/field_numbers.h"
 
 namespace ui {
 
@@ -94,7 +95,7 @@ void start_definition(Kit& kit, Macros& m)
         msgbox(kit, "<Press any key to continue>", "Macro definition cancelled.", 0, 0);
         return;
     }
-    int n = std::atoi(m.num.text().c_str()) % 10;
+    int n = read_whole(m.num.text()) % 10;
     if (n < 0) n = -n;
     m.number = n;
     std::string name = file_name(n);

@@ -1,8 +1,9 @@
 #pragma once
-// Reading the numbers typed into PROBABIL's fields.
+// Reading the numbers typed into fields, as the C library's atof and atoi
+// read them on DOS, in the C locale and without undefined overflow.
 #include <string_view>
 
-namespace analyses::probabil {
+namespace ui {
 
 // The floating-point conversion of a field's text, as the C library's atof
 // read it on DOS: leading blanks, then the longest decimal number
@@ -16,4 +17,4 @@ double read_real(std::string_view text);
 // limits.
 int read_whole(std::string_view text);
 
-} // namespace analyses::probabil
+} // namespace ui

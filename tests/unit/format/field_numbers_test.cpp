@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string>
 
-#include "analyses/probabil/field_values.h"
+#include "ui/text/field_numbers.h"
 
 namespace {
 
-using analyses::probabil::read_real;
-using analyses::probabil::read_whole;
+using ui::read_real;
+using ui::read_whole;
 
 TEST(ProbabilFieldValues, RealIsTheLeadingDecimalNumber)
 {

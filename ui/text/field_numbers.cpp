@@ -1,4 +1,4 @@
-#include "analyses/probabil/field_values.h"
+#include "ui/text/field_numbers.h"
 
 #include <cctype>
 #include <climits>
@@ -6,7 +6,7 @@
 #include <locale.h>
 #include <string>
 
-namespace analyses::probabil {
+namespace ui {
 
 namespace {
 
@@ -64,4 +64,4 @@ int read_whole(std::string_view text)
     return static_cast<int>(value);
 }
 
-} // namespace analyses::probabil
+} // namespace ui
