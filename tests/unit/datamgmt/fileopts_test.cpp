@@ -10,6 +10,7 @@
 #include "datamgmt/fileopts/fileopts.h"
 #include "shell/config/config.h"
 #include "tests/fixtures/fixture.h"
+#include "tests/unit/datamgmt/active_file_test.h"
 #include "tests/unit/datamgmt/pair_reader.h"
 #include "ui/files/file_names.h"
 #include "ui/kit/headless_session.h"
@@ -54,28 +55,7 @@ TEST(DirSearch, OrdinaryFilesInByteOrder)
     EXPECT_NE(fo::dir_first(s, dir / "*.XYZ"), 0);
 }
 
-class FileOptions : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        saved_ = config::current();
-        ASSERT_EQ(ui::set_default_path(dir.path() + "/"), 0);
-    }
-    void TearDown() override
-    {
-        active.reset();
-        config::current() = saved_;
-    }
-    std::string all(const ui::HeadlessSession& s)
-    {
-        std::string t;
-        for (const auto& x : s.snapshots()) t += x;
-        return t;
-    }
-    fixtures::TempDir dir;
-    datafile::DataFilePtr active;
-    config::Config saved_;
-};
+class FileOptions : public ActiveFileTest {};
 
 TEST_F(FileOptions, CreateKeepsTheOldFileUntilTheNewOneOpens)
 {

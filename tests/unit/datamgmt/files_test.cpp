@@ -15,6 +15,7 @@
 #include "datamgmt/files/files.h"
 #include "shell/config/config.h"
 #include "tests/fixtures/fixture.h"
+#include "tests/unit/datamgmt/active_file_test.h"
 #include "tests/unit/datamgmt/pair_reader.h"
 #include "ui/files/file_names.h"
 #include "ui/kit/headless_session.h"
@@ -34,38 +35,12 @@ std::string status_file(const std::string& screen)
     return rest;
 }
 
-class Files : public ::testing::Test {
+class Files : public ActiveFileTest {
 protected:
-    void SetUp() override
-    {
-        saved_path_ = config::current().default_path;
-        ASSERT_EQ(ui::set_default_path(dir.path() + "/"), 0);
-    }
-    void TearDown() override
-    {
-        active.reset();
-        config::current().default_path = saved_path_;
-    }
-    // Builds dir/T from a table and makes it the active file.
-    void activate(const char* table, const std::string& own = "T")
-    {
-        fixtures::build_data_file(dir / own, table);
-        ASSERT_EQ(datafile::initdfn(active, dir / own), 0);
-    }
     int run(ui::HeadlessSession& s)
     {
         return s.run([&](ui::Kit& kit) { return datamgmt::files::files_main(kit, active); });
     }
-    std::string screens(const ui::HeadlessSession& s) const
-    {
-        std::string all;
-        for (const auto& snap : s.snapshots()) all += snap;
-        return all + s.screen();
-    }
-
-    fixtures::TempDir dir;
-    datafile::DataFilePtr active;
-    std::string saved_path_;
 };
 
 const char* kFive =

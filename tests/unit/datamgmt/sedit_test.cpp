@@ -19,6 +19,7 @@
 #include "datamgmt/sedit/sedit.h"
 #include "shell/config/config.h"
 #include "tests/fixtures/fixture.h"
+#include "tests/unit/datamgmt/active_file_test.h"
 #include "tests/unit/datamgmt/pair_reader.h"
 #include "ui/files/file_names.h"
 #include "ui/kit/headless_session.h"
@@ -30,36 +31,12 @@ namespace {
 using pair_reader::number;
 using pair_reader::text;
 
-class Sedit : public ::testing::Test {
+class Sedit : public ActiveFileTest {
 protected:
-    void SetUp() override
-    {
-        saved_ = config::current();
-        ASSERT_EQ(ui::set_default_path(dir.path() + "/"), 0);
-    }
-    void TearDown() override
-    {
-        active.reset();
-        config::current() = saved_;
-    }
-    void activate(const std::string& table)
-    {
-        fixtures::build_data_file(dir / "T", table);
-        ASSERT_EQ(datafile::initdfn(active, dir / "T"), 0);
-    }
     int run(ui::HeadlessSession& s)
     {
         return s.run([&](ui::Kit& kit) { return datamgmt::sedit::sedit_main(kit, active); });
     }
-    std::string all(const ui::HeadlessSession& s) const
-    {
-        std::string t;
-        for (const auto& x : s.snapshots()) t += x;
-        return t + s.screen();
-    }
-    fixtures::TempDir dir;
-    datafile::DataFilePtr active;
-    config::Config saved_;
 };
 
 // A table of n cases of one numeric variable (5.1) holding the case number,
@@ -86,7 +63,7 @@ TEST_F(Sedit, NewFileFromNothingTypedInAndFoundOnDisk)
         "E{Snap}2.5{Enter}3.25{Enter}-4{Enter}{Tab}Sonora{Down}Lerma{Down}abc{Esc}Q";
     ui::HeadlessSession s(keys);
     EXPECT_EQ(run(s), 0);
-    ASSERT_TRUE(active) << all(s);
+    ASSERT_TRUE(active) << screens(s);
     EXPECT_EQ(active->name(), dir / "TRIAL");
     EXPECT_NE(s.snapshots().at(0).find("DEFINE variable 1 [20 bytes free] (Press ESC to Abort)"), std::string::npos);
     EXPECT_NE(s.snapshots().at(1).find(" 3 cases (1-3) inserted in " + (dir / "TRIAL") + " "), std::string::npos);
@@ -224,7 +201,7 @@ TEST_F(Sedit, NumbersTheFileCannotHoldAreRefusedAndSaySo)
         EXPECT_EQ(run(s), 0) << typed;
         ASSERT_FALSE(s.snapshots().empty()) << typed;
         EXPECT_NE(s.snapshots().at(0).find("Number too large to store in a data file"), std::string::npos)
-            << typed << all(s);
+            << typed << screens(s);
         active.reset();
         const pair_reader::Pair p = pair_reader::read_pair(dir / "T");
         EXPECT_EQ(number(p, 0, 0), 1.0) << typed;
