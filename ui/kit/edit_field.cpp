@@ -344,6 +344,14 @@ int Editor::run()
                 changed_ = true;
             }
             break;
+        case key::f1:
+        case key::f2:
+            // Help and undo keep the form on this field, so they need no valid
+            // value: an empty ranged field must still reach its F1 list.
+            store();
+            result = code;
+            leave = true;
+            break;
         default:
             if (code == key::tab || (code >= 15 && code <= 255)) {
                 if (finish()) {

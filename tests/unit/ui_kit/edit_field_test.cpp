@@ -122,6 +122,15 @@ TEST(EditField, RangeLimitsAndFormat)
     e = edit(f, "99{Tab}{Esc}");
     EXPECT_EQ(e.code, key::esc);
     EXPECT_EQ(e.beeps, 1);
+    // F1 (help, lists) and F2 (undo) leave even an empty or out-of-range
+    // field: the form keeps the cursor there.
+    Field h = input(4, 0x4074);
+    h.set_range("~~1~3~");
+    for (const char* keys : {"{F1}", "4{F2}"}) {
+        e = edit(h, keys);
+        EXPECT_EQ(e.code, keys[0] == '{' ? key::f1 : key::f2) << keys;
+        EXPECT_EQ(e.beeps, 0) << keys;
+    }
     // An empty field counts as the value slot (0): accepted by 0..9.
     Field g = input(4, 0x4074);
     g.set_range("~~0~9~");
