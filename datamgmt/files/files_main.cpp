@@ -19,6 +19,7 @@
 #include "ui/files/file_names.h"
 #include "ui/format/fmt.h"
 #include "ui/kit/key_codes.h"
+#include "ui/text/text.h"
 
 namespace datamgmt::files {
 
@@ -69,10 +70,18 @@ std::optional<std::string> name_prompt(ui::Kit& kit, FilesScreen& s, const char*
     ui::show_field(kit, s.name_box, ui::show_mode::window);
     ui::show_field(kit, s.name, ui::show_mode::redraw);
     bool taken = false;
+    // The cursor starts after the text (the directory that Rename puts there),
+    // and Home and End, which leave the field, come back at its start or end.
+    s.name.cursor_row = 0;
+    s.name.cursor_column = static_cast<int>(ui::trim_right(s.name.text()).size());
     for (;;) {
-        const int code = ui::edit_field(kit, s.name, ui::edit_input_colour);
+        const int code = ui::edit_field(kit, s.name, ui::edit_input_colour | ui::edit_keep_column);
         if (code == ui::key::esc)
             break;
+        if (code == ui::key::home || code == ui::key::end) {
+            s.name.cursor_column = code == ui::key::home ? 0 : static_cast<int>(ui::trim_right(s.name.text()).size());
+            continue;
+        }
         if (code == ui::key::f1) {
             taken = fileopts::file_list(kit, s.name) == 0;
             break;

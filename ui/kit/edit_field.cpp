@@ -70,6 +70,7 @@ public:
         row_ = std::clamp(f.cursor_row, 0, std::max(f.buffer_rows - 1, 0));
         attr_ = kit.attribute(option & edit_input_colour ? 1 : f.colour);
         load();
+        if (option & edit_keep_column) pos_ = std::clamp(f.cursor_column, 0, std::max(cap_ - 1, 0));
     }
 
     int run();

@@ -37,6 +37,8 @@ inline constexpr int blank = 32;  // blank the visible part on the screen
 // edit_field option: draw the field in the input colour (palette index 1)
 // while it is edited.
 inline constexpr int edit_input_colour = 4096;
+// edit_field option: start at field.cursor_column (else at the row's start).
+inline constexpr int edit_keep_column = 8192;
 
 // pick_item option: a letter only moves to the next item starting with it.
 inline constexpr int pick_letter_moves = 0x0020;
