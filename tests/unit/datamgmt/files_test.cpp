@@ -239,7 +239,7 @@ TEST_F(Files, RenameToAnotherFileSystemCopiesAndRemoves)
     activate(kFive);
     const auto txt = fixtures::read_bytes(dir / "T.TXT");
     const auto dat = fixtures::read_bytes(dir / "T.DAT");
-    ui::HeadlessSession s(std::string("N{C-L}") + other + "/moved{Enter}Q");
+    ui::HeadlessSession s(std::string("N{Home}{C-L}") + other + "/moved{Enter}Q");
     EXPECT_EQ(run(s), 0);
     const std::string moved = std::string(other) + "/MOVED";
     EXPECT_EQ(fixtures::read_bytes(moved + ".TXT"), txt);
