@@ -73,6 +73,13 @@ int other_row(const std::vector<Item>& items, int current, int step)
     return best;
 }
 
+void show_description(Kit& kit, Field* description, int current)
+{
+    if (description == nullptr) return;
+    description->scroll_row = std::min(current, std::max(description->buffer_rows - 1, 0));
+    show_field(kit, *description, show_mode::redraw);
+}
+
 } // namespace
 
 int pick_item(Kit& kit, Field& items_field, Field* description, int first, int options)
@@ -90,10 +97,7 @@ int pick_item(Kit& kit, Field& items_field, Field* description, int first, int o
     int result = 0;
     for (;;) {
         draw_item(kit, items_field, items[static_cast<std::size_t>(current)], selected);
-        if (description != nullptr) {
-            description->scroll_row = std::min(current, std::max(description->buffer_rows - 1, 0));
-            show_field(kit, *description, show_mode::redraw);
-        }
+        show_description(kit, description, current);
         int code = read_key(kit);
         int next = current;
         bool done = false;
@@ -149,7 +153,8 @@ int pick_item(Kit& kit, Field& items_field, Field* description, int first, int o
         }
         if (done) break;
     }
-    if (description != nullptr) show_field(kit, *description, show_mode::redraw);
+    // A letter or a click chooses at once: the line describes the item chosen.
+    show_description(kit, description, current);
     kit.screen().set_cursor_visible(was_visible);
     return result;
 }

@@ -67,6 +67,10 @@ TEST(PickItem, DrawsItemsAndTheirDescription)
     ASSERT_EQ(s.snapshots().size(), 1u);
     EXPECT_NE(s.snapshots()[0].find("Alpha Beta x Gamma\nDelta Echo\n"), std::string::npos);
     EXPECT_NE(s.snapshots()[0].find("\nthe second\n"), std::string::npos);
+    // A letter chooses at once; the line left on screen describes that item.
+    HeadlessSession t("D");
+    EXPECT_EQ(t.run([&](Kit& kit) { return pick_item(kit, f, &desc, 1, 0); }), 4);
+    EXPECT_NE(t.screen().find("\nthe fourth"), std::string::npos);
 }
 
 TEST(PickItem, NoItemsOrTooMany)
