@@ -13,6 +13,7 @@
 #include "ui/dialogs/dialogs.h"
 #include "ui/format/fmt.h"
 #include "ui/kit/key_codes.h"
+#include "ui/term/backend.h"
 #include "ui/text/text.h"
 
 namespace datamgmt::sedit {
@@ -248,7 +249,15 @@ void Editor::edit()
         ui::Field cell = ui::make_field({.name = "SE_CELL", .column = c.x, .row = kGridTop + row_, .width = c.width,
                                          .height = 1, .flags = 0x4050, .colour = 0});
         cell.set_text(shown);
-        const int code = ui::edit_field(kit_, cell, ui::edit_input_colour);
+        int code = 0;
+        try {
+            code = ui::edit_field(kit_, cell, ui::edit_input_colour);
+        } catch (const ui::term::Interrupted&) {
+            // Stopped by a signal in the middle of a cell: the value typed
+            // there is stored like one left with Enter before the run ends.
+            store_cell(case_number, c, shown, cell.text());
+            throw;
+        }
         if (code == ui::key::f1) {
             show_cell_help(case_number, c);
             continue;

@@ -8,6 +8,7 @@
 #include "ui/kit/detail.h"
 #include "ui/format/fmt.h"
 #include "ui/kit/kit.h"
+#include "ui/term/backend.h"
 
 namespace ui {
 
@@ -74,6 +75,13 @@ public:
     }
 
     int run();
+    // A stop signal unwinds the run from inside the edit: what was typed so
+    // far goes into the field, so a caller that writes back on the way out
+    // does not lose it. Nothing is validated; an unchanged field is left alone.
+    void keep_typed()
+    {
+        if (changed_) store();
+    }
 
 private:
     void load()
@@ -380,7 +388,12 @@ int edit_field(Kit& kit, Field& field, int option)
 {
     if (field.buffer_rows <= 0 || field.row_capacity() <= 0) return key::esc;
     Editor e(kit, field, option);
-    return e.run();
+    try {
+        return e.run();
+    } catch (const term::Interrupted&) {
+        e.keep_typed();
+        throw;
+    }
 }
 
 } // namespace ui

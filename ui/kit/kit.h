@@ -132,6 +132,8 @@ void clear_field(Kit& kit, Field& field);
 int put_field_text(Kit& kit, Field& field, std::string_view text);
 // Edits the field's current row; returns the key code that ended input
 // (257 for Enter before any change). option 4096 draws it in the input colour.
+// A stop signal (term::Interrupted) leaves the text typed so far in the
+// field, unchecked, before it goes on.
 int edit_field(Kit& kit, Field& field, int option);
 // The next key code (through the keyboard macros).
 int read_key(Kit& kit);

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <exception>
 #include <memory>
 #include <string>
@@ -175,6 +176,40 @@ TEST_F(Sedit, StoredValuesSurviveAnEndWithoutUnwinding)
     EXPECT_EQ(number(p, 1, 0), 43.0);
     EXPECT_EQ(number(p, 39, 0), 99.0);
     EXPECT_EQ(number(p, 2, 0), 3.0);
+}
+
+// A stop signal while a cell is half typed: the key wait throws Interrupted,
+// the run unwinds, and the text typed into the cell not yet left is stored
+// with the rest (text and number cells; a cell only entered stays as it was).
+class StoppedAfterScript : public ui::term::HeadlessBackend {
+public:
+    using HeadlessBackend::HeadlessBackend;
+    bool read_input(ui::term::InputEvent& event, int timeout_ms) override
+    {
+        if (remaining() == 0)
+            throw ui::term::Interrupted(SIGTERM);
+        return HeadlessBackend::read_input(event, timeout_ms);
+    }
+};
+
+TEST_F(Sedit, AHalfTypedCellIsStoredWhenASignalStopsTheRun)
+{
+    const char* keys[] = {"E42{Enter}43", "E{Tab}xy", "E{Down}{Right}"};
+    for (const char* k : keys) {
+        activate(numbered(3));
+        auto backend = std::make_unique<StoppedAfterScript>(ui::term::parse_key_script(k), std::string());
+        backend->set_quiet(true);
+        auto kit = ui::kit_start(std::move(backend));
+        EXPECT_THROW(datamgmt::sedit::sedit_main(*kit, active), ui::term::Interrupted) << k;
+        kit.reset();
+        active.reset();
+        const pair_reader::Pair p = pair_reader::read_pair(dir / "T");
+        const std::string which = k;
+        EXPECT_EQ(number(p, 0, 0), which == "E42{Enter}43" ? 42.0 : 1.0) << k;
+        EXPECT_EQ(number(p, 1, 0), which == "E42{Enter}43" ? 43.0 : 2.0) << k;
+        EXPECT_EQ(text(p, 0, 1), which == "E{Tab}xy" ? "xy    " : "n1    ") << k;
+        EXPECT_EQ(text(p, 1, 1), "n2    ") << k;
+    }
 }
 
 TEST_F(Sedit, ACaseChangeInTextIsStoredAndBadNumbersAreNot)
