@@ -47,7 +47,9 @@ void read_configuration(ui::Kit& kit)
                    "ERROR: Invalid default path in VERDA.CFG", 0, 0);
     kit.set_beep_count(cfg.beeps);
     datafile::set_missing_value(cfg.missing_value);
-    ui::set_macro_directory(ui::default_directory());
+    // Macro files follow the default path as the user changes it, so no
+    // directory is pinned here.
+    ui::set_macro_directory({});
 }
 
 void open_file_argument(ui::Kit& kit, const std::string& argument, Session& session)
