@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "ui/term/cp437.h"
+#include "ui/term/csi_keys.h"
 #include "ui/term/raw_keys.h"
 
 
@@ -341,6 +342,19 @@ bool CursesBackend::translate(int status, wint_t ch, InputEvent& event)
             if (st == OK && next < 128 && std::isalnum(static_cast<int>(next))) {
                 event.word = raw::alt_key(static_cast<char>(next));
                 return true;
+            }
+            if (st == OK && next == '[') {
+                // A control sequence curses did not know: read it whole, so
+                // that it is never taken for Esc and a few typed characters.
+                std::string body;
+                while (body.size() < 16) {
+                    wint_t c = 0;
+                    if (::wget_wch(stdscr, &c) != OK || c >= 128) break;
+                    body.push_back(static_cast<char>(c));
+                    if (c >= 0x40 && c <= 0x7E) break;
+                }
+                event.word = csi_key(body);
+                return event.word != 0;
             }
             if (st != ERR) {
                 if (st == KEY_CODE_YES)

@@ -165,9 +165,12 @@ TEST(CursesBackend, DrawsCentredAndDeliversRawKeys)
     std::getline(lines, line);
     EXPECT_EQ(line, std::string(15, ' ') + "\u2554\u2550\u2557\u00FC");
 
-    // Keys one at a time, so the ESC prefix of Alt-d is not split.
+    // Keys one at a time, so the ESC prefix of Alt-d is not split. tmux
+    // sends End and Home as ESC [ 4 ~ and ESC [ 1 ~, which the xterm entry
+    // does not list; Alt-Left (ESC [ 1 ; 3 D) is no key of the program and
+    // is dropped whole.
     for (const char* k : {"F5", "Left", "C-Left", "BTab", "F12", "M-d", "M-7", "Escape", "Enter", "BSpace",
-                          "\\u00fc", "q"}) {
+                          "\\u00fc", "End", "Home", "M-Left", "q"}) {
         std::string arg = k;
         if (arg == "\\u00fc") arg = "\xC3\xBC";
         tmux.run("send-keys -t verda '" + arg + "'");
@@ -187,6 +190,8 @@ TEST(CursesBackend, DrawsCentredAndDeliversRawKeys)
          << raw::enter << "\n"
          << raw::backspace << "\n"
          << 0x81 << "\n"
+         << raw::end << "\n"
+         << raw::home << "\n"
          << int('q') << "\n"
          << "done\n";
     EXPECT_EQ(read_file(out), want.str());
