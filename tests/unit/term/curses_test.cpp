@@ -93,6 +93,30 @@ std::optional<int> dead_signal(const Tmux& tmux)
     return std::atoi(out.c_str());
 }
 
+// Starts the drawing child in a 90 x 30 pane that stays after its process
+// ends (exec: the pane's process is the test program itself) and waits until
+// it has drawn.
+::testing::AssertionResult start_child_in_pane(const Tmux& tmux, const std::string& out)
+{
+    std::string cmd = "new-session -d -s verda -x 90 -y 30 \"exec env VERDA_CURSES_CHILD=" + out +
+                      " TERM=xterm-256color LC_ALL=C.UTF-8 " + self_path() +
+                      " --gtest_filter=CursesChild.Run\"";
+    if (tmux.run(cmd) != 0) return ::testing::AssertionFailure() << "tmux did not start";
+    tmux.run("set-option -t verda remain-on-exit on");
+    if (!wait_for([&] { return tmux.capture().find("Hello kit") != std::string::npos; }))
+        return ::testing::AssertionFailure() << "nothing drawn: " << tmux.capture();
+    return ::testing::AssertionSuccess();
+}
+
+bool pane_dead(const Tmux& tmux)
+{
+    std::string dead;
+    return wait_for([&] {
+        tmux.run("display-message -p -t verda '#{pane_dead}'", &dead);
+        return dead.starts_with("1");
+    });
+}
+
 bool have_tmux() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
 
 } // namespace
@@ -203,13 +227,7 @@ TEST(CursesBackend, ResizeNoticeAndSignalRestoresTheTerminal)
     std::string out = ::testing::TempDir() + "curses_signal_" + std::to_string(getpid()) + ".txt";
     std::remove(out.c_str());
     Tmux tmux;
-    // exec: the pane's process is the test program itself.
-    std::string cmd = "new-session -d -s verda -x 90 -y 30 \"exec env VERDA_CURSES_CHILD=" + out +
-                      " TERM=xterm-256color LC_ALL=C.UTF-8 " + self_path() +
-                      " --gtest_filter=CursesChild.Run\"";
-    ASSERT_EQ(tmux.run(cmd), 0);
-    tmux.run("set-option -t verda remain-on-exit on");
-    ASSERT_TRUE(wait_for([&] { return tmux.capture().find("Hello kit") != std::string::npos; }));
+    ASSERT_TRUE(start_child_in_pane(tmux, out));
     // Shrinking shows a notice until the terminal is large enough again.
     tmux.run("resize-window -t verda -x 70 -y 20");
     EXPECT_TRUE(wait_for([&] {
@@ -220,11 +238,7 @@ TEST(CursesBackend, ResizeNoticeAndSignalRestoresTheTerminal)
     std::string pid;
     tmux.run("display-message -p -t verda '#{pane_pid}'", &pid);
     ASSERT_EQ(::kill(static_cast<pid_t>(std::stoi(pid)), SIGTERM), 0);
-    std::string dead;
-    ASSERT_TRUE(wait_for([&] {
-        tmux.run("display-message -p -t verda '#{pane_dead}'", &dead);
-        return dead.starts_with("1");
-    }));
+    ASSERT_TRUE(pane_dead(tmux));
     // The wait for a key was interrupted and the run unwound.
     EXPECT_NE(read_file(out).find("interrupted"), std::string::npos) << read_file(out);
     // Leaving curses left the alternate screen: what the program drew is gone.
@@ -241,18 +255,9 @@ TEST(CursesBackend, CrashRestoresTheTerminal)
     std::string out = ::testing::TempDir() + "curses_abort_" + std::to_string(getpid()) + ".txt";
     std::remove(out.c_str());
     Tmux tmux;
-    std::string cmd = "new-session -d -s verda -x 90 -y 30 \"exec env VERDA_CURSES_CHILD=" + out +
-                      " TERM=xterm-256color LC_ALL=C.UTF-8 " + self_path() +
-                      " --gtest_filter=CursesChild.Run\"";
-    ASSERT_EQ(tmux.run(cmd), 0);
-    tmux.run("set-option -t verda remain-on-exit on");
-    ASSERT_TRUE(wait_for([&] { return tmux.capture().find("Hello kit") != std::string::npos; }));
+    ASSERT_TRUE(start_child_in_pane(tmux, out));
     tmux.run("send-keys -t verda a");
-    std::string dead;
-    ASSERT_TRUE(wait_for([&] {
-        tmux.run("display-message -p -t verda '#{pane_dead}'", &dead);
-        return dead.starts_with("1");
-    }));
+    ASSERT_TRUE(pane_dead(tmux));
     EXPECT_EQ(tmux.capture().find("Hello kit"), std::string::npos) << tmux.capture();
     if (auto sig = dead_signal(tmux)) {
         EXPECT_EQ(*sig, SIGABRT);
