@@ -10,9 +10,9 @@
 #include "analyses/anova1/anova1_report.h"
 #include "analyses/anova1/contrast_dialog.h"
 #include "analyses/anova1/store_means.h"
-#include "analyses/common/numeric_variables.h"
-#include "analyses/common/panels.h"
-#include "analyses/common/report_file_sink.h"
+#include "services/numeric_variables.h"
+#include "services/panels.h"
+#include "services/report_file_sink.h"
 #include "datafile/missing_value.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/format/fmt.h"
@@ -29,7 +29,7 @@ constexpr std::size_t kTitleDescription = 40;
 constexpr std::size_t kMaxCells = 8190;  // treatments x dependent variables
 
 // Contrasts of one dependent variable, as many as the user asks for.
-void run_contrasts(ui::Kit& kit, common::ReportSink& out, const Anova1Request& request,
+void run_contrasts(ui::Kit& kit, services::ReportSink& out, const Anova1Request& request,
                    const std::vector<stats::kernels::CellSums>& cells, const Anova1Result& r)
 {
     for (;;) {
@@ -40,7 +40,7 @@ void run_contrasts(ui::Kit& kit, common::ReportSink& out, const Anova1Request& r
             c = compute_contrast(cells, entry.coefficients, r.mse, r.table.df_within);
             if (c.status == ContrastResult::Status::ok) break;
             // A treatment without observations has no mean to compare.
-            common::message_error(kit, kTitle, "Error: Number of observations is zero!");
+            services::message_error(kit, kTitle, "Error: Number of observations is zero!");
         }
         write_contrast(out, request.lo, entry.coefficients, c);
         if (ui::ask_yes_no(kit, kTitle, "Do you want to perform more orthogonal comparisons") != 1) return;
@@ -50,9 +50,9 @@ void run_contrasts(ui::Kit& kit, common::ReportSink& out, const Anova1Request& r
 int run(ui::Kit& kit, datafile::DataFile& df)
 {
     ui::Field title = make_hed_bord();
-    common::show_title_panel(kit, title);
+    services::show_title_panel(kit, title);
     ui::Field esc_box = make_esc_bord();
-    common::OpenWindow esc_window(kit, esc_box);
+    services::OpenWindow esc_window(kit, esc_box);
 
     Anova1Request request;
     if (ask_anova1_request(kit, df, request) != 0) return 1;
@@ -66,7 +66,7 @@ int run(ui::Kit& kit, datafile::DataFile& df)
             means.assign(nv, std::vector<double>(t, datafile::missing_value()));
         } catch (const std::bad_alloc&) {
             // Not storing is the safe way on; the analysis itself goes on.
-            common::message_error(kit, kTitle, "ERROR: Out of memory.");
+            services::message_error(kit, kTitle, "ERROR: Out of memory.");
             store = false;
         }
     }
@@ -74,13 +74,13 @@ int run(ui::Kit& kit, datafile::DataFile& df)
     // Each cell table holds at most 8,190 entries (a block of 65,520 bytes);
     // a larger design is refused before anything is read.
     if (t * nv > kMaxCells) {
-        common::message_error(kit, kTitle, "ERROR: Insufficient memory");
+        services::message_error(kit, kTitle, "ERROR: Insufficient memory");
         return 1;
     }
     try {
         cells.assign(nv, std::vector<stats::kernels::CellSums>(t));
     } catch (const std::bad_alloc&) {
-        common::message_error(kit, kTitle, "ERROR: Insufficient memory");
+        services::message_error(kit, kTitle, "ERROR: Insufficient memory");
         return 1;
     }
 
@@ -92,7 +92,7 @@ int run(ui::Kit& kit, datafile::DataFile& df)
 
     ui::Report report;
     if (!report.open(kit)) return 1;
-    common::ReportFileSink out(report);
+    services::ReportFileSink out(report);
     write_anova1_header(out, {.data_file_name = df.name(), .title = df.title(), .first = request.first,
                               .last = request.last, .group = request.group,
                               .group_description = request.group_description, .lo = request.lo,
@@ -105,7 +105,7 @@ int run(ui::Kit& kit, datafile::DataFile& df)
                                                                            : "Only one level with data for variable %d";
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-            common::message_error(kit, kTitle, ui::fmt(format, v));
+            services::message_error(kit, kTitle, ui::fmt(format, v));
 #pragma GCC diagnostic pop
             report.discard(kit);
             return 1;

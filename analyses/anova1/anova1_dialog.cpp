@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "analyses/anova1/anova1_panels.h"
-#include "analyses/common/numeric_variables.h"
+#include "services/numeric_variables.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/dialogs/form.h"
 #include "ui/format/fmt.h"
@@ -50,9 +50,9 @@ int ask_group(ui::Kit& kit, const datafile::DataFile& df, Anova1Request& request
         if (datafile::gettxt(df, g, info) != 0) {
             ui::errbox(kit, kTitle, "ERROR: Failure reading the group variable", 0, 0);
         } else if (info.is_text()) {
-            common::message_error(kit, kTitle, ui::fmt("ERROR: Variable %d is a text variable", g));
+            services::message_error(kit, kTitle, ui::fmt("ERROR: Variable %d is a text variable", g));
         } else if (lo >= hi) {
-            common::message_error(kit, kTitle, "ERROR: The level variables were entered incorrectly");
+            services::message_error(kit, kTitle, "ERROR: The level variables were entered incorrectly");
         } else {
             request.group = g;
             request.group_description = info.description;
@@ -70,7 +70,7 @@ int ask_dependents(ui::Kit& kit, const datafile::DataFile& df, Anova1Request& re
 {
     ui::Field hint = make_var_help();
     const int group = request.group;
-    common::VariableListPrompt prompt{
+    services::VariableListPrompt prompt{
         .capacity = std::min(df.nvars() - 1, kMaxDependents),
         .error_title = kTitle,
         .unreadable_text = "ERROR: Failure reading the variables",
@@ -78,11 +78,11 @@ int ask_dependents(ui::Kit& kit, const datafile::DataFile& df, Anova1Request& re
         .hint = &hint,
         .extra_check = [group](ui::Kit& k, const std::vector<int>& list) {
             if (std::find(list.begin(), list.end(), group) == list.end()) return true;
-            common::message_error(k, kTitle,
+            services::message_error(k, kTitle,
                                   ui::fmt("ERROR: You cannot analyze your group variable! (Variable %d)", group));
             return false;
         }};
-    return common::ask_numeric_variables(kit, df, prompt, request.dependents);
+    return services::ask_numeric_variables(kit, df, prompt, request.dependents);
 }
 
 } // namespace

@@ -1,13 +1,13 @@
 #include "analyses/anova1/anova1_panels.h"
 
-#include "analyses/common/panels.h"
+#include "services/panels.h"
 #include "ui/format/fmt.h"
 
 namespace analyses::anova1 {
 
 ui::Field make_hed_bord()
 {
-    return common::make_title_panel(
+    return services::make_title_panel(
         {.name = "HED_BORD",
          .width = 75,
          .spaced_name = "A N O V A - 1",
@@ -16,7 +16,7 @@ ui::Field make_hed_bord()
 
 ui::Field make_esc_bord()
 {
-    return common::make_hint_box("ESC_BORD", " Press <ESC> to return to the main program menu ", 20);
+    return services::make_hint_box("ESC_BORD", " Press <ESC> to return to the main program menu ", 20);
 }
 
 ui::Field make_var_help()

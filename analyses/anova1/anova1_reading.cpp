@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "analyses/common/case_pass.h"
-#include "analyses/common/key_choice_notice.h"
+#include "services/case_pass.h"
+#include "services/key_choice_notice.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/format/fmt.h"
 
@@ -45,32 +45,32 @@ int treatment_of(double group_value, int lo, int hi)
 int read_anova1_data(ui::Kit& kit, datafile::DataFile& df, const Anova1Request& request, ui::Progress& progress,
                      Cells& cells)
 {
-    const common::CasePass pass = common::read_cases(
-        df, request.first, request.last, progress, common::ProgressEvery::every_case, [&](int c) {
-            const std::optional<float> x = common::numeric_value(df, request.group);
+    const services::CasePass pass = services::read_cases(
+        df, request.first, request.last, progress, services::ProgressEvery::every_case, [&](int c) {
+            const std::optional<float> x = services::numeric_value(df, request.group);
             if (!x) {
                 ui::msgbox(kit, kTitle, ui::fmt("Missing value in data case number %d: Ignored.", c), 0, 0);
                 return true;
             }
             const int j = treatment_of(*x, request.lo, request.hi);
             if (j < 0) {
-                common::KeyChoiceNotice notice{.error_title = kTitle,
+                services::KeyChoiceNotice notice{.error_title = kTitle,
                                                .error_text = ui::fmt("ERROR: Group variable out of range in case %d", c),
                                                .notice_title = kNoticeTitle,
                                                .lines = kOutOfRangeLines};
-                return common::key_choice_notice(kit, notice) != common::KeyChoice::stop;
+                return services::key_choice_notice(kit, notice) != services::KeyChoice::stop;
             }
             for (std::size_t i = 0; i < request.dependents.size(); ++i) {
-                const std::optional<float> y = common::numeric_value(df, request.dependents[i]);
+                const std::optional<float> y = services::numeric_value(df, request.dependents[i]);
                 if (y) {
                     cells[i][static_cast<std::size_t>(j)].add(*y);
                     continue;
                 }
-                common::KeyChoiceNotice notice{.error_title = kTitle,
+                services::KeyChoiceNotice notice{.error_title = kTitle,
                                                .error_text = ui::fmt("ERROR: Missing values in data case %d", c),
                                                .notice_title = kNoticeTitle,
                                                .lines = kMissingLines};
-                if (common::key_choice_notice(kit, notice) == common::KeyChoice::stop) return false;
+                if (services::key_choice_notice(kit, notice) == services::KeyChoice::stop) return false;
             }
             return true;
         });

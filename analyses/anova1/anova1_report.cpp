@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "analyses/common/report_header.h"
-#include "shell/config/config.h"
+#include "services/report_header.h"
+#include "ui/config/config.h"
 #include "ui/format/fmt.h"
 
 namespace analyses::anova1 {
@@ -12,7 +12,7 @@ namespace {
 
 const std::string kDashes66(66, '-');
 
-void write_table(common::ReportSink& out, const Anova1Result& r)
+void write_table(services::ReportSink& out, const Anova1Result& r)
 {
     const stats::kernels::OnewayTable& a = r.table;
     out.write("\n\n      A N A L Y S I S   O F   V A R I A N C E   T A B L E\n");
@@ -33,7 +33,7 @@ void write_table(common::ReportSink& out, const Anova1Result& r)
         out.write("\n          Coefficient of Variation = ----  (the grand mean is 0)\n\n");
 }
 
-void write_means(common::ReportSink& out, int number, int group, const Anova1Result& r)
+void write_means(services::ReportSink& out, int number, int group, const Anova1Result& r)
 {
     const stats::kernels::OnewayTable& a = r.table;
     out.print("       Var.     V A R I A B L E   No. %d\n", number);
@@ -53,7 +53,7 @@ void write_means(common::ReportSink& out, int number, int group, const Anova1Res
     out.print("     Within %46.2f\n\n", r.root_mse);
 }
 
-void write_bartlett(common::ReportSink& out, const Anova1Result& r)
+void write_bartlett(services::ReportSink& out, const Anova1Result& r)
 {
     out.write("\n     Bartlett's test\n     ---------------\n");
     switch (r.bartlett) {
@@ -72,9 +72,9 @@ void write_bartlett(common::ReportSink& out, const Anova1Result& r)
 
 } // namespace
 
-void write_anova1_header(common::ReportSink& out, const Anova1Header& h)
+void write_anova1_header(services::ReportSink& out, const Anova1Header& h)
 {
-    common::write_report_header(out,
+    services::write_report_header(out,
                                 {.data_file = "\n\n         Data file: %s%s%s\n",
                                  .title = "          Title: %s\n\n\n",
                                  .function = "     Function: ANOVA-1\n",
@@ -84,7 +84,7 @@ void write_anova1_header(common::ReportSink& out, const Anova1Header& h)
               h.group_description.c_str(), h.lo, h.hi);
 }
 
-void write_variable_section(common::ReportSink& out, bool first_section, int number,
+void write_variable_section(services::ReportSink& out, bool first_section, int number,
                             const std::string& description, int group, const Anova1Result& r)
 {
     if (!first_section) out.write("\n\n\n\n\n" + std::string(77, '=') + "\n\n\n");
@@ -94,7 +94,7 @@ void write_variable_section(common::ReportSink& out, bool first_section, int num
     write_bartlett(out, r);
 }
 
-void write_contrast(common::ReportSink& out, int lo, std::span<const double> coefficients,
+void write_contrast(services::ReportSink& out, int lo, std::span<const double> coefficients,
                     const ContrastResult& c)
 {
     const int t = static_cast<int>(coefficients.size());
@@ -119,6 +119,6 @@ void write_contrast(common::ReportSink& out, int lo, std::span<const double> coe
     if (c.has_prob) out.print("     Probability:    %10.3f\n", c.prob);
 }
 
-void write_anova1_end(common::ReportSink& out) { out.write(config::current().codes.form_feed); }
+void write_anova1_end(services::ReportSink& out) { out.write(config::current().codes.form_feed); }
 
 } // namespace analyses::anova1

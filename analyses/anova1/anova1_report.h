@@ -5,7 +5,7 @@
 #include <string>
 
 #include "analyses/anova1/anova1_compute.h"
-#include "analyses/common/report_sink.h"
+#include "services/report_sink.h"
 
 namespace analyses::anova1 {
 
@@ -18,19 +18,19 @@ struct Anova1Header {
     int lo = 0, hi = 0;
 };
 
-void write_anova1_header(common::ReportSink& out, const Anova1Header& h);
+void write_anova1_header(services::ReportSink& out, const Anova1Header& h);
 
 // The section of one dependent variable: the analysis-of-variance table,
 // the coefficient of variation, the means table and Bartlett's test. The
 // second and later sections start with a rule of '='.
-void write_variable_section(common::ReportSink& out, bool first_section, int number,
+void write_variable_section(services::ReportSink& out, bool first_section, int number,
                             const std::string& description, int group, const Anova1Result& r);
 
 // One contrast: its coefficients (treatment lo + j has coefficients[j]) and results.
-void write_contrast(common::ReportSink& out, int lo, std::span<const double> coefficients,
+void write_contrast(services::ReportSink& out, int lo, std::span<const double> coefficients,
                     const ContrastResult& c);
 
 // The end of the report: the configured form-feed string.
-void write_anova1_end(common::ReportSink& out);
+void write_anova1_end(services::ReportSink& out);
 
 } // namespace analyses::anova1

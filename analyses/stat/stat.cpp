@@ -3,9 +3,9 @@
 #include <new>
 #include <vector>
 
-#include "analyses/common/numeric_variables.h"
-#include "analyses/common/panels.h"
-#include "analyses/common/report_file_sink.h"
+#include "services/numeric_variables.h"
+#include "services/panels.h"
+#include "services/report_file_sink.h"
 #include "analyses/stat/stat_compute.h"
 #include "analyses/stat/stat_dialog.h"
 #include "analyses/stat/stat_reading.h"
@@ -46,14 +46,14 @@ StatReport build_report(ui::Kit& kit, const datafile::DataFile& df, const StatRe
 
 int run(ui::Kit& kit, datafile::DataFile& df)
 {
-    ui::Field title = common::make_title_panel(
+    ui::Field title = services::make_title_panel(
         {.name = "HED_STBD",
          .spaced_name = "S T A T",
          .purpose = {"    Compute number of observations, maximum and minimum values, sum, mean,  ",
                      "    standard deviation, skewness and kurtosis for the requested variables.  "}});
-    common::show_title_panel(kit, title);
-    ui::Field esc_box = common::make_hint_box("ESC_STBD", " Press <ESC> to return to the main program menu ", 20);
-    common::OpenWindow esc_window(kit, esc_box);
+    services::show_title_panel(kit, title);
+    ui::Field esc_box = services::make_hint_box("ESC_STBD", " Press <ESC> to return to the main program menu ", 20);
+    services::OpenWindow esc_window(kit, esc_box);
 
     StatRequest request;
     if (ask_stat_variables(kit, df, request) != 0) return 1;
@@ -61,7 +61,7 @@ int run(ui::Kit& kit, datafile::DataFile& df)
     try {
         moments.resize(request.variables.size());
     } catch (const std::bad_alloc&) {
-        common::message_error(kit, kErrorTitle, "ERROR : Insufficient memory");
+        services::message_error(kit, kErrorTitle, "ERROR : Insufficient memory");
         return 1;
     }
     if (ask_stat_options(kit, df, request) != 0) return 1;
@@ -74,7 +74,7 @@ int run(ui::Kit& kit, datafile::DataFile& df)
     ui::Report report;
     if (!report.open(kit)) return 1;
     const StatReport content = build_report(kit, df, request, moments);
-    common::ReportFileSink sink(report);
+    services::ReportFileSink sink(report);
     write_stat_report(sink, content);
     if (request.with_shape)
         for (const StatVariable& v : content.variables)

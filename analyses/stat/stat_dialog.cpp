@@ -1,7 +1,7 @@
 #include "analyses/stat/stat_dialog.h"
 
-#include "analyses/common/numeric_variables.h"
-#include "analyses/common/panels.h"
+#include "services/numeric_variables.h"
+#include "services/panels.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/select/get_case_range.h"
 
@@ -9,14 +9,14 @@ namespace analyses::stat {
 
 int ask_stat_variables(ui::Kit& kit, const datafile::DataFile& df, StatRequest& request)
 {
-    ui::Field hint = common::make_hint_box("VAR_STBD", " Enter the variables to be used for this analysis ", 20);
-    common::VariableListPrompt prompt{.capacity = df.nvars(),
+    ui::Field hint = services::make_hint_box("VAR_STBD", " Enter the variables to be used for this analysis ", 20);
+    services::VariableListPrompt prompt{.capacity = df.nvars(),
                                       .error_title = "Press <ENTER> to continue",
                                       .unreadable_text = "ERROR : gettxt() failed",
                                       .text_variable_format = "ERROR : Number %d is a TEXT variable",
                                       .hint = &hint,
                                       .extra_check = {}};
-    return common::ask_numeric_variables(kit, df, prompt, request.variables);
+    return services::ask_numeric_variables(kit, df, prompt, request.variables);
 }
 
 int ask_stat_options(ui::Kit& kit, const datafile::DataFile& df, StatRequest& request)

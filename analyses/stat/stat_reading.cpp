@@ -1,7 +1,7 @@
 #include "analyses/stat/stat_reading.h"
 
-#include "analyses/common/case_pass.h"
-#include "analyses/common/key_choice_notice.h"
+#include "services/case_pass.h"
+#include "services/key_choice_notice.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/format/fmt.h"
 
@@ -25,24 +25,24 @@ int read_stat_data(ui::Kit& kit, datafile::DataFile& df, const StatRequest& requ
                    std::vector<stats::kernels::Moments>& moments)
 {
     bool tell_missing = true;
-    const common::CasePass pass = common::read_cases(
-        df, request.first, request.last, progress, common::ProgressEvery::tenth_and_last, [&](int c) {
+    const services::CasePass pass = services::read_cases(
+        df, request.first, request.last, progress, services::ProgressEvery::tenth_and_last, [&](int c) {
             for (std::size_t i = 0; i < request.variables.size(); ++i) {
-                const std::optional<float> x = common::numeric_value(df, request.variables[i]);
+                const std::optional<float> x = services::numeric_value(df, request.variables[i]);
                 if (x) {
                     moments[i].add(*x);
                     continue;
                 }
                 if (!tell_missing) continue;
-                common::KeyChoiceNotice notice{.error_text = ui::fmt("ERROR : Missing values in data case %d", c),
+                services::KeyChoiceNotice notice{.error_text = ui::fmt("ERROR : Missing values in data case %d", c),
                                              .lines = kMissingLines};
-                switch (common::key_choice_notice(kit, notice)) {
-                case common::KeyChoice::stop:
+                switch (services::key_choice_notice(kit, notice)) {
+                case services::KeyChoice::stop:
                     return false;
-                case common::KeyChoice::go_on_quietly:
+                case services::KeyChoice::go_on_quietly:
                     tell_missing = false;
                     break;
-                case common::KeyChoice::go_on:
+                case services::KeyChoice::go_on:
                     break;
                 }
             }

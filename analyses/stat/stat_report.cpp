@@ -1,7 +1,7 @@
 #include "analyses/stat/stat_report.h"
 
-#include "analyses/common/report_header.h"
-#include "shell/config/config.h"
+#include "services/report_header.h"
+#include "ui/config/config.h"
 
 namespace analyses::stat {
 
@@ -11,7 +11,7 @@ constexpr const char* kRule = "         ----------------------------------------
 constexpr const char* kShapeRule =
     "   -------------------------------------------------------------------------\n";
 
-void write_counts_table(common::ReportSink& out, const StatReport& r)
+void write_counts_table(services::ReportSink& out, const StatReport& r)
 {
     out.write("\n\n          Variable   No. of\n");
     out.write("           Number     Cases     Minimum     Maximum          Sum\n");
@@ -30,7 +30,7 @@ void write_counts_table(common::ReportSink& out, const StatReport& r)
     out.write("\n");
 }
 
-void write_moments_table(common::ReportSink& out, const StatReport& r)
+void write_moments_table(services::ReportSink& out, const StatReport& r)
 {
     out.write("\n          Variable                          Standard    Standard\n");
     out.write("           Number     Mean      Variance    Deviation   Error\n");
@@ -44,7 +44,7 @@ void write_moments_table(common::ReportSink& out, const StatReport& r)
     out.write("\n");
 }
 
-void write_shape_table(common::ReportSink& out, const StatReport& r)
+void write_shape_table(services::ReportSink& out, const StatReport& r)
 {
     out.write("\n    Variable\n");
     out.write("     Number     Skewness     T-val     Prob     Kurtosis     T-val     Prob\n");
@@ -62,9 +62,9 @@ void write_shape_table(common::ReportSink& out, const StatReport& r)
 
 } // namespace
 
-void write_stat_report(common::ReportSink& sink, const StatReport& report)
+void write_stat_report(services::ReportSink& sink, const StatReport& report)
 {
-    common::write_report_header(sink,
+    services::write_report_header(sink,
                                 {.data_file = "\n          Data file : %s%s%s\n",
                                  .title = "          Title : %s\n\n",
                                  .function = "          Function : STAT\n",

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "analyses/common/report_sink.h"
+#include "services/report_sink.h"
 #include "analyses/stat/stat_compute.h"
 
 namespace analyses::stat {
@@ -24,6 +24,6 @@ struct StatReport {
 
 // Header, the two tables, the skewness table when asked for (variables with
 // fewer than ten values have no line there), the form-feed string.
-void write_stat_report(common::ReportSink& sink, const StatReport& report);
+void write_stat_report(services::ReportSink& sink, const StatReport& report);
 
 } // namespace analyses::stat

@@ -9,8 +9,8 @@
 
 #include "datafile/data_file.h"
 #include "datafile/errors.h"
-#include "datamgmt/fileopts/detail.h"
-#include "datamgmt/fileopts/fileopts.h"
+#include "services/fileopts/detail.h"
+#include "services/fileopts/fileopts.h"
 #include "datamgmt/files/file_pair.h"
 #include "datamgmt/files/files.h"
 #include "datamgmt/files/panels.h"
@@ -25,7 +25,7 @@ namespace datamgmt::files {
 
 namespace {
 
-using fileopts::detail::field_value;
+using services::fileopts::detail::field_value;
 
 enum Item { open = 1, close, make, path, list, erase, name, backup, restore, quit };
 
@@ -83,7 +83,7 @@ std::optional<std::string> name_prompt(ui::Kit& kit, FilesScreen& s, const char*
             continue;
         }
         if (code == ui::key::f1) {
-            taken = fileopts::file_list(kit, s.name) == 0;
+            taken = services::fileopts::file_list(kit, s.name) == 0;
             break;
         }
         if (code == 0 || code == ui::key::enter || code == ui::key::enter_unchanged) {
@@ -280,7 +280,7 @@ void list_files(ui::Kit& kit, FilesScreen& s)
 {
     const std::string kept = s.name.text();
     s.name.set_text(ui::default_directory());
-    fileopts::file_list(kit, s.name);
+    services::fileopts::file_list(kit, s.name);
     s.name.set_text(kept);
 }
 
@@ -312,10 +312,10 @@ int files_main(ui::Kit& kit, datafile::DataFilePtr& active)
             datafile::closedfn(active);
             ui::clear_screen(kit);
             int flags = 0x1703;
-            fileopts::create_dialog(kit, active, flags, 0, nullptr);
+            services::fileopts::create_dialog(kit, active, flags, 0, nullptr);
             break;
         }
-        case path: fileopts::change_path_dialog(kit); break;
+        case path: services::fileopts::change_path_dialog(kit); break;
         case list: list_files(kit, s); break;
         case erase: erase_file(kit, active); break;
         case name: rename_file(kit, s, active); break;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "datafile/errors.h"
-#include "datamgmt/fileopts/fileopts.h"
+#include "services/fileopts/fileopts.h"
 #include "datamgmt/sedit/panels.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/dialogs/form.h"
@@ -152,11 +152,11 @@ void Editor::file_options()
 {
     ui::clear_screen(kit_);
     datafile::DataFilePtr fresh;
-    int flags = fileopts::title_enabled | fileopts::size_enabled;
-    const int chosen = fileopts::file_options_menu(kit_, fresh, nullptr, fileopts::item_writing | fileopts::item_path,
-                                                   flags, 0, nullptr, fileopts::editor_create_variant());
+    int flags = services::fileopts::title_enabled | services::fileopts::size_enabled;
+    const int chosen = services::fileopts::file_options_menu(kit_, fresh, nullptr, services::fileopts::item_writing | services::fileopts::item_path,
+                                                   flags, 0, nullptr, services::fileopts::editor_create_variant());
     redraw_ = true;
-    if (chosen != fileopts::chose_writing || !fresh)
+    if (chosen != services::fileopts::chose_writing || !fresh)
         return;
     const std::string name = fresh->name();
     fresh.reset();

@@ -8,7 +8,7 @@
 #include "datamgmt/sedit/case_ops.h"
 #include "datamgmt/sedit/editor.h"
 #include "datamgmt/sedit/panels.h"
-#include "shell/define_vars/define_form.h"
+#include "ui/define_vars/define_form.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/dialogs/form.h"
 #include "ui/format/fmt.h"

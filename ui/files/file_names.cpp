@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "datafile/find_file.h"
-#include "shell/config/config.h"
+#include "ui/config/config.h"
 
 namespace ui {
 

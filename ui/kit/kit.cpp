@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "shell/config/config.h"
+#include "ui/config/config.h"
 #include "ui/kit/detail.h"
 
 namespace ui {

@@ -217,7 +217,7 @@ TEST(Anova1Report, SectionAndContrastCharacterForCharacter)
 {
     auto cells = cells_of(kFour);
     Anova1Result r = analyse_variable(cells, 1);
-    analyses::common::StringSink sink;
+    services::StringSink sink;
     write_anova1_header(sink, {.data_file_name = "/data/TRIAL", .title = "Wheat trial", .first = 1, .last = 16,
                                .group = 1, .group_description = "Variety", .lo = 1, .hi = 4});
     write_variable_section(sink, true, 2, "Yield", 1, r);
@@ -293,7 +293,7 @@ TEST(Anova1Report, EdgeLinesHaveNoImpossibleNumbers)
     // One observation per treatment; grand mean 0; all-zero contrast.
     auto cells = cells_of({{-2.0f}, {2.0f}});
     Anova1Result r = analyse_variable(cells, 1);
-    analyses::common::StringSink sink;
+    services::StringSink sink;
     write_variable_section(sink, false, 3, "x", 1, r);
     std::vector<double> zeros{0, 0};
     write_contrast(sink, 1, zeros, compute_contrast(cells, zeros, r.mse, r.table.df_within));
@@ -315,7 +315,7 @@ TEST(Anova1Report, ContrastColumns)
     auto table = [](int t) {
         std::vector<double> c(static_cast<std::size_t>(t));
         for (int j = 0; j < t; ++j) c[static_cast<std::size_t>(j)] = j;
-        analyses::common::StringSink sink;
+        services::StringSink sink;
         write_contrast(sink, 0, c, ContrastResult{});
         const std::string& s = sink.text();
         const std::size_t from = s.find("     Treat.");

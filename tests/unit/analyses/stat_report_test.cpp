@@ -24,7 +24,7 @@ TEST(StatReport, LayoutOfAllThreeTables)
     VariableStats single{.n = 1, .minimum = 7.25, .maximum = 7.25, .sum = 7.25, .mean = 7.25};
     r.variables = {{2, "Grain yield", yield}, {3, "Empty", VariableStats{}}, {5, "Single", single}};
 
-    analyses::common::StringSink sink;
+    services::StringSink sink;
     write_stat_report(sink, r);
     const char* expected =
         "\n"
@@ -81,7 +81,7 @@ TEST(StatReport, WithoutShapeTheThirdTableIsLeftOut)
     StatReport r;
     r.data_file_name = "T";
     r.variables = {{1, "x", VariableStats{}}};
-    analyses::common::StringSink sink;
+    services::StringSink sink;
     write_stat_report(sink, r);
     EXPECT_EQ(sink.text().find("Skewness"), std::string::npos);
     EXPECT_EQ(sink.text().back(), '\x0c');

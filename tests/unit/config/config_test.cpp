@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/config/colours.h"
-#include "shell/config/config_file.h"
+#include "ui/config/colours.h"
+#include "ui/config/config_file.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "datafile/data_file.h"
-#include "shell/config/config.h"
+#include "ui/config/config.h"
 #include "tests/fixtures/fixture.h"
 #include "ui/files/file_names.h"
 #include "ui/kit/headless_session.h"

@@ -6,16 +6,16 @@
 #include <string>
 
 #include "datafile/data_file.h"
-#include "datamgmt/fileopts/dir_search.h"
-#include "datamgmt/fileopts/fileopts.h"
-#include "shell/config/config.h"
+#include "services/fileopts/dir_search.h"
+#include "services/fileopts/fileopts.h"
+#include "ui/config/config.h"
 #include "tests/fixtures/fixture.h"
 #include "tests/unit/datamgmt/active_file_test.h"
 #include "tests/unit/datamgmt/pair_reader.h"
 #include "ui/files/file_names.h"
 #include "ui/kit/headless_session.h"
 
-namespace fo = datamgmt::fileopts;
+namespace fo = services::fileopts;
 
 namespace {
 

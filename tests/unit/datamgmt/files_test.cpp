@@ -13,7 +13,7 @@
 #include "datafile/errors.h"
 #include "datamgmt/files/file_pair.h"
 #include "datamgmt/files/files.h"
-#include "shell/config/config.h"
+#include "ui/config/config.h"
 #include "tests/fixtures/fixture.h"
 #include "tests/unit/datamgmt/active_file_test.h"
 #include "tests/unit/datamgmt/pair_reader.h"

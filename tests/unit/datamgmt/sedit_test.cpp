@@ -18,7 +18,7 @@
 #include "datamgmt/sedit/case_ops.h"
 #include "datamgmt/sedit/case_window.h"
 #include "datamgmt/sedit/sedit.h"
-#include "shell/config/config.h"
+#include "ui/config/config.h"
 #include "tests/fixtures/fixture.h"
 #include "tests/unit/datamgmt/active_file_test.h"
 #include "tests/unit/datamgmt/pair_reader.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/config/config.h"
+#include "ui/config/config.h"
 #include "ui/files/file_names.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "shell/config/config.h"
+#include "ui/config/config.h"
 #include "ui/files/file_names.h"
 #include "ui/kit/headless_session.h"
 #include "ui/output/output.h"

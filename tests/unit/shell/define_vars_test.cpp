@@ -5,7 +5,7 @@
 #include <string>
 
 #include "datafile/data_file.h"
-#include "shell/define_vars/getdef.h"
+#include "ui/define_vars/getdef.h"
 #include "tests/fixtures/fixture.h"
 #include "ui/kit/headless_session.h"
 
