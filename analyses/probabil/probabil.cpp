@@ -115,7 +115,7 @@ void run_calculator(ui::Kit& kit, const Calculator& calculator)
 
 } // namespace
 
-int probabil(ui::Kit& kit, datafile::DataFile*)
+int probabil_entry(ui::Kit& kit, datafile::DataFile*)
 {
     CalculatorMenu menu;
     int first = 1;

@@ -14,6 +14,6 @@ namespace analyses::probabil {
 // The catalogue's handle entry: runs the calculator menu until "Exit To Main
 // Menu" or Esc, then clears the screen and returns 0. The active file (may
 // be null) is not used.
-int probabil(ui::Kit& kit, datafile::DataFile* active);
+int probabil_entry(ui::Kit& kit, datafile::DataFile* active);
 
 } // namespace analyses::probabil

@@ -9,6 +9,6 @@
 namespace datamgmt::files {
 
 // Always 0.
-int files_main(ui::Kit& kit, datafile::DataFilePtr& active);
+int files_entry(ui::Kit& kit, datafile::DataFilePtr& active);
 
 } // namespace datamgmt::files

@@ -11,6 +11,6 @@ namespace datamgmt::sedit {
 
 // Always 0. Every changed case is written back before it returns, whichever
 // way the user leaves.
-int sedit_main(ui::Kit& kit, datafile::DataFilePtr& active);
+int sedit_entry(ui::Kit& kit, datafile::DataFilePtr& active);
 
 } // namespace datamgmt::sedit

@@ -39,7 +39,7 @@ class Files : public ActiveFileTest {
 protected:
     int run(ui::HeadlessSession& s)
     {
-        return s.run([&](ui::Kit& kit) { return datamgmt::files::files_main(kit, active); });
+        return s.run([&](ui::Kit& kit) { return datamgmt::files::files_entry(kit, active); });
     }
 };
 

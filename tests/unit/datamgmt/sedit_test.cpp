@@ -36,7 +36,7 @@ class Sedit : public ActiveFileTest {
 protected:
     int run(ui::HeadlessSession& s)
     {
-        return s.run([&](ui::Kit& kit) { return datamgmt::sedit::sedit_main(kit, active); });
+        return s.run([&](ui::Kit& kit) { return datamgmt::sedit::sedit_entry(kit, active); });
     }
 };
 
@@ -162,7 +162,7 @@ TEST_F(Sedit, StoredValuesSurviveAnEndWithoutUnwinding)
             datafile::DataFilePtr df;
             if (datafile::initdfn(df, dir / "T") != 0)
                 ::_exit(1);
-            datamgmt::sedit::sedit_main(*kit, df);
+            datamgmt::sedit::sedit_entry(*kit, df);
         });
         t.join();
         ::_exit(0);
@@ -200,7 +200,7 @@ TEST_F(Sedit, AHalfTypedCellIsStoredWhenASignalStopsTheRun)
         auto backend = std::make_unique<StoppedAfterScript>(ui::term::parse_key_script(k), std::string());
         backend->set_quiet(true);
         auto kit = ui::kit_start(std::move(backend));
-        EXPECT_THROW(datamgmt::sedit::sedit_main(*kit, active), ui::term::Interrupted) << k;
+        EXPECT_THROW(datamgmt::sedit::sedit_entry(*kit, active), ui::term::Interrupted) << k;
         kit.reset();
         active.reset();
         const pair_reader::Pair p = pair_reader::read_pair(dir / "T");

@@ -23,7 +23,7 @@ Outcome run_probabil(const std::string& keys)
 {
     ui::HeadlessSession s(keys);
     Outcome r;
-    r.result = s.run([](ui::Kit& kit) { return analyses::probabil::probabil(kit, nullptr); });
+    r.result = s.run([](ui::Kit& kit) { return analyses::probabil::probabil_entry(kit, nullptr); });
     r.ran_out = s.script_ran_out();
     r.beeps = s.beeps();
     r.snaps = s.snapshots();

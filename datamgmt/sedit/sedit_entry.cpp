@@ -8,7 +8,7 @@
 
 namespace datamgmt::sedit {
 
-int sedit_main(ui::Kit& kit, datafile::DataFilePtr& active)
+int sedit_entry(ui::Kit& kit, datafile::DataFilePtr& active)
 {
     Editor editor(kit);
     bool opened = false;

@@ -286,7 +286,7 @@ void list_files(ui::Kit& kit, FilesScreen& s)
 
 } // namespace
 
-int files_main(ui::Kit& kit, datafile::DataFilePtr& active)
+int files_entry(ui::Kit& kit, datafile::DataFilePtr& active)
 {
     FilesScreen s;
     s.name.set_text("");
