@@ -20,4 +20,4 @@ if [ ${#verda_missing[@]} -gt 0 ]; then
 fi
 verda_generator=()
 command -v ninja >/dev/null 2>&1 && verda_generator=(-G Ninja)
-verda_jobs=$(nproc 2>/dev/null || echo 2)
+verda_jobs=${VERDA_JOBS:-$(nproc 2>/dev/null || echo 2)}
