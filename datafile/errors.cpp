@@ -6,17 +6,27 @@
 namespace datafile {
 
 namespace {
+constexpr const char* kUnknownError = "Unknown Error";
 int g_error_number = 0;
-std::string g_last_error_text = "Unknown Error";
+std::string g_last_error_text = kUnknownError;
 } // namespace
 
 int error_number() { return g_error_number; }
-void set_error_number(int code) { g_error_number = code; }
+
+void set_error_number(int code)
+{
+    if (code != kErrSeeText)
+        g_last_error_text = kUnknownError;
+    g_error_number = code;
+}
 
 int set_error_from_errno()
 {
-    g_error_number = errno != 0 ? errno : -1;
-    return g_error_number;
+    if (errno != 0) {
+        set_error_number(errno);
+        return g_error_number;
+    }
+    return fail_with_text(kUnknownError);
 }
 
 const std::string& last_error_text() { return g_last_error_text; }

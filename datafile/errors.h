@@ -16,10 +16,15 @@ inline constexpr int kErrAlreadyOpen = 201;
 // 0 none, > 0 an operating-system error number, -1 "see the last error text",
 // or one of the store's own codes (22, 12, 201).
 int error_number();
+// Any code but -1 also resets the last error text to "Unknown Error": a text
+// belongs to the failure that set it and must not come back as the reason of
+// a later one. -1 keeps the text (for putting a saved code and text back:
+// text first, then the number).
 void set_error_number(int code);
 
 // Copies the C library's errno into the error number; for use right after a
-// system call failed. Returns the code it stored.
+// system call failed. Returns the code it stored (-1 "Unknown Error" when
+// errno is 0).
 int set_error_from_errno();
 
 const std::string& last_error_text();

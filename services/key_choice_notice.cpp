@@ -8,8 +8,7 @@ namespace services {
 KeyChoice key_choice_notice(ui::Kit& kit, const KeyChoiceNotice& notice)
 {
     // These notices follow no failure of the store: the box shows no reason.
-    datafile::set_error_number(0);
-    ui::errbox(kit, notice.error_title, notice.error_text, 0, 0);
+    ui::message_error(kit, notice.error_title, notice.error_text);
     const int answer = ui::notice_box(kit, notice.notice_title, notice.lines, 0, 0, ui::msgbox_style());
     if (answer == -1) return KeyChoice::stop;
     if (answer == 0) return KeyChoice::go_on;

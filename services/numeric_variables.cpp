@@ -10,12 +10,6 @@
 
 namespace services {
 
-int message_error(ui::Kit& kit, const char* title, const std::string& text)
-{
-    datafile::set_error_number(0);
-    return ui::errbox(kit, title, text, 0, 0);
-}
-
 int ask_numeric_variables(ui::Kit& kit, const datafile::DataFile& df, const VariableListPrompt& prompt,
                           std::vector<int>& variables)
 {
@@ -48,7 +42,7 @@ int ask_numeric_variables(ui::Kit& kit, const datafile::DataFile& df, const Vari
             } else if (info.is_text()) {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-                message_error(kit, prompt.error_title, ui::fmt(prompt.text_variable_format, n));
+                ui::message_error(kit, prompt.error_title, ui::fmt(prompt.text_variable_format, n));
 #pragma GCC diagnostic pop
                 ok = false;
             }

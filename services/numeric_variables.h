@@ -29,8 +29,4 @@ struct VariableListPrompt {
 int ask_numeric_variables(ui::Kit& kit, const datafile::DataFile& df, const VariableListPrompt& prompt,
                           std::vector<int>& variables);
 
-// errbox without a reason: for the analyses' own messages, which follow no
-// failure of the store.
-int message_error(ui::Kit& kit, const char* title, const std::string& text);
-
 } // namespace services

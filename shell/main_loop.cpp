@@ -43,9 +43,8 @@ void dispatch(ui::Kit& kit, std::span<const Subprogram> subprograms, int index,
               datafile::DataFilePtr& active)
 {
     const Subprogram& s = subprograms[static_cast<std::size_t>(index)];
-    datafile::set_error_number(0);
     if (const char* why = refusal(s, active.get())) {
-        ui::errbox(kit, "Press <ENTER> to continue", why, 0, 0);
+        ui::message_error(kit, "Press <ENTER> to continue", why);
         return;
     }
     ui::clear_screen(kit);

@@ -56,13 +56,12 @@ void open_file_argument(ui::Kit& kit, const std::string& argument, Session& sess
 {
     std::optional<std::string> path = ui::prefspec(argument, false, false);
     if (!path) {
-        ui::errbox(kit, "ERROR: Invalid pathname", argument, 0, 0);
+        ui::message_error(kit, "ERROR: Invalid pathname", argument);
         return;
     }
     if (datafile::initdfn(session.active, *path) != 0) {
         // The message stands alone, as it always has: no reason is added.
-        datafile::set_error_number(0);
-        ui::errbox(kit, "VERDA", "ERROR: File access error", 0, 0);
+        ui::message_error(kit, "VERDA", "ERROR: File access error");
         return;
     }
     session.selection = 0;

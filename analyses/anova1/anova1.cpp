@@ -40,7 +40,7 @@ void run_contrasts(ui::Kit& kit, services::ReportSink& out, const Anova1Request&
             c = compute_contrast(cells, entry.coefficients, r.mse, r.table.df_within);
             if (c.status == ContrastResult::Status::ok) break;
             // A treatment without observations has no mean to compare.
-            services::message_error(kit, kTitle, "Error: Number of observations is zero!");
+            ui::message_error(kit, kTitle, "Error: Number of observations is zero!");
         }
         write_contrast(out, request.lo, entry.coefficients, c);
         if (ui::ask_yes_no(kit, kTitle, "Do you want to perform more orthogonal comparisons") != 1) return;
@@ -66,7 +66,7 @@ int run(ui::Kit& kit, datafile::DataFile& df)
             means.assign(nv, std::vector<double>(t, datafile::missing_value()));
         } catch (const std::bad_alloc&) {
             // Not storing is the safe way on; the analysis itself goes on.
-            services::message_error(kit, kTitle, "ERROR: Out of memory.");
+            ui::message_error(kit, kTitle, "ERROR: Out of memory.");
             store = false;
         }
     }
@@ -74,13 +74,13 @@ int run(ui::Kit& kit, datafile::DataFile& df)
     // Each cell table holds at most 8,190 entries (a block of 65,520 bytes);
     // a larger design is refused before anything is read.
     if (t * nv > kMaxCells) {
-        services::message_error(kit, kTitle, "ERROR: Insufficient memory");
+        ui::message_error(kit, kTitle, "ERROR: Insufficient memory");
         return 1;
     }
     try {
         cells.assign(nv, std::vector<stats::kernels::CellSums>(t));
     } catch (const std::bad_alloc&) {
-        services::message_error(kit, kTitle, "ERROR: Insufficient memory");
+        ui::message_error(kit, kTitle, "ERROR: Insufficient memory");
         return 1;
     }
 
@@ -105,7 +105,7 @@ int run(ui::Kit& kit, datafile::DataFile& df)
                                                                            : "Only one level with data for variable %d";
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-            services::message_error(kit, kTitle, ui::fmt(format, v));
+            ui::message_error(kit, kTitle, ui::fmt(format, v));
 #pragma GCC diagnostic pop
             report.discard(kit);
             return 1;

@@ -50,9 +50,9 @@ int ask_group(ui::Kit& kit, const datafile::DataFile& df, Anova1Request& request
         if (datafile::gettxt(df, g, info) != 0) {
             ui::errbox(kit, kTitle, "ERROR: Failure reading the group variable", 0, 0);
         } else if (info.is_text()) {
-            services::message_error(kit, kTitle, ui::fmt("ERROR: Variable %d is a text variable", g));
+            ui::message_error(kit, kTitle, ui::fmt("ERROR: Variable %d is a text variable", g));
         } else if (lo >= hi) {
-            services::message_error(kit, kTitle, "ERROR: The level variables were entered incorrectly");
+            ui::message_error(kit, kTitle, "ERROR: The level variables were entered incorrectly");
         } else {
             request.group = g;
             request.group_description = info.description;
@@ -78,7 +78,7 @@ int ask_dependents(ui::Kit& kit, const datafile::DataFile& df, Anova1Request& re
         .hint = &hint,
         .extra_check = [group](ui::Kit& k, const std::vector<int>& list) {
             if (std::find(list.begin(), list.end(), group) == list.end()) return true;
-            services::message_error(k, kTitle,
+            ui::message_error(k, kTitle,
                                   ui::fmt("ERROR: You cannot analyze your group variable! (Variable %d)", group));
             return false;
         }};

@@ -102,8 +102,7 @@ void run_calculator(ui::Kit& kit, const Calculator& calculator)
         const Outcome outcome = calculator.compute(panel.values());
         if (outcome.refusal != nullptr) {
             // The box shows the refusal alone, with no stale system reason.
-            datafile::set_error_number(0);
-            ui::errbox(kit, "Press <ENTER> to continue", outcome.refusal, 0, 0);
+            ui::message_error(kit, "Press <ENTER> to continue", outcome.refusal);
             continue;
         }
         panel.show_result(kit, outcome.value);

@@ -61,7 +61,7 @@ int run(ui::Kit& kit, datafile::DataFile& df)
     try {
         moments.resize(request.variables.size());
     } catch (const std::bad_alloc&) {
-        services::message_error(kit, kErrorTitle, "ERROR : Insufficient memory");
+        ui::message_error(kit, kErrorTitle, "ERROR : Insufficient memory");
         return 1;
     }
     if (ask_stat_options(kit, df, request) != 0) return 1;

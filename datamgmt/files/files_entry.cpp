@@ -102,8 +102,7 @@ bool require_file(ui::Kit& kit, const datafile::DataFilePtr& active)
 {
     if (active)
         return true;
-    datafile::set_error_number(0);
-    ui::errbox(kit, "FILES", no_file_text, 0, 0);
+    ui::message_error(kit, "FILES", no_file_text);
     return false;
 }
 
@@ -115,8 +114,7 @@ void open_file(ui::Kit& kit, FilesScreen& s, datafile::DataFilePtr& active)
         return;
     const std::optional<std::string> qualified = ui::prefspec(*typed, false, false);
     if (!qualified) {
-        datafile::set_error_number(0);
-        ui::errbox(kit, "FILES: Activate File", "ERROR: Invalid file name.", 0, 0);
+        ui::message_error(kit, "FILES: Activate File", "ERROR: Invalid file name.");
         return;
     }
     // Closed first, so that the active file itself can be opened afresh.
@@ -171,8 +169,7 @@ void rename_file(ui::Kit& kit, FilesScreen& s, datafile::DataFilePtr& active)
     const std::string& old_name = active->name();
     const auto slash = old_name.rfind('/');
     if (slash == std::string::npos) {
-        datafile::set_error_number(0);
-        ui::errbox(kit, rename_title, "ERROR: Rename failed", 0, 0);
+        ui::message_error(kit, rename_title, "ERROR: Rename failed");
         return;
     }
     s.name.set_text(old_name.substr(0, slash + 1));
@@ -181,8 +178,7 @@ void rename_file(ui::Kit& kit, FilesScreen& s, datafile::DataFilePtr& active)
         return;
     const std::optional<std::string> target = ui::prefspec(*typed, false, false);
     if (!target) {
-        datafile::set_error_number(0);
-        ui::errbox(kit, rename_title, "ERROR: Rename failed", 0, 0);
+        ui::message_error(kit, rename_title, "ERROR: Rename failed");
         return;
     }
     const int rc = datafile::renamedfn(*active, *target);

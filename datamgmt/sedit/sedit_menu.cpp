@@ -353,15 +353,14 @@ bool Editor::goto_cell()
     bool moved = false;
     while (ui::form_run(kit_, form) == 0) {
         const int c = number_of(go_case), v = number_of(go_var);
-        datafile::set_error_number(0);
         if (v < 1 || v > file_->nvars()) {
-            ui::errbox(kit_, "GOTO Variable Error",
-                       ui::fmt("Variable (%d) is out of range, minimum is 1, maximum is %d.", v, file_->nvars()), 0, 0);
+            ui::message_error(kit_, "GOTO Variable Error",
+                              ui::fmt("Variable (%d) is out of range, minimum is 1, maximum is %d.", v, file_->nvars()));
         } else if (!selected_[static_cast<std::size_t>(v - 1)]) {
-            ui::errbox(kit_, "GOTO Variable Error", ui::fmt("Variable (%d) is not selected for editing.", v), 0, 0);
+            ui::message_error(kit_, "GOTO Variable Error", ui::fmt("Variable (%d) is not selected for editing.", v));
         } else if (c < 1 || c > file_->ncases()) {
-            ui::errbox(kit_, "GOTO Case Error",
-                       ui::fmt("Case (%d) is out of range, minimum is 1, maximum is %d.", c, file_->ncases()), 0, 0);
+            ui::message_error(kit_, "GOTO Case Error",
+                              ui::fmt("Case (%d) is out of range, minimum is 1, maximum is %d.", c, file_->ncases()));
         } else {
             top_ = c;
             first_var_ = v;

@@ -87,7 +87,7 @@ int change_path_dialog(ui::Kit& kit, PathCheck check)
         if (check == PathCheck::has_files)
             ui::msgbox(kit, typed, "           Invalid Path.           ", 0, 0);
         else
-            ui::errbox(kit, typed, "Invalid Path", 0, 0);
+            ui::message_error(kit, typed, "Invalid Path");
         return 1;
     }
     // The directory itself, without the final '/' (the root keeps it).
@@ -100,7 +100,7 @@ int change_path_dialog(ui::Kit& kit, PathCheck check)
         if (check == PathCheck::has_files)
             ui::msgbox(kit, target, "          Path not found.          ", 0, 0);
         else
-            ui::errbox(kit, target, "Directory not found", 0, 0);
+            ui::message_error(kit, target, "Directory not found");
         return 1;
     }
     ui::set_default_path(*dir);

@@ -34,8 +34,7 @@ int open_dialog(ui::Kit& kit, datafile::DataFilePtr& active)
         datafile::DataFilePtr df;
         const int rc = datafile::initdfn(df, *qualified);
         if (rc == datafile::kErrAlreadyOpen) {
-            datafile::set_error_number(0);
-            ui::errbox(kit, "File already open", *qualified, 0, 0);
+            ui::message_error(kit, "File already open", *qualified);
             continue;
         }
         if (rc != 0) {

@@ -29,6 +29,11 @@ int msgbox(Kit& kit, std::string_view title, std::string_view text, int row, int
 // becomes "Unknown Error"), " text " for 0. The error number is 0 afterwards.
 int errbox(Kit& kit, std::string_view title, std::string_view text, int row, int col);
 
+// An error of the program's own finding (bad input, a refusal), not of a
+// failed store or system call: clears the error number so that no earlier
+// failure's reason is appended, then errbox. 1 after Esc, else 0.
+int message_error(Kit& kit, std::string_view title, std::string_view text, int row = 0, int col = 0);
+
 // When the field has a prompt line, shows it in a help box titled
 // "~4~~A~ HELP (press SPACEBAR to continue) ~3~~".
 void show_help(Kit& kit, const Field& field);

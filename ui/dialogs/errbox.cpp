@@ -14,13 +14,18 @@ int errbox(Kit& kit, std::string_view title, std::string_view text, int row, int
         middle += " : " + datafile::error_message(code);
     } else if (code < 0) {
         middle += " : " + datafile::last_error_text();
-        datafile::set_last_error_text("Unknown Error");
     }
     middle += " ";
-    datafile::set_error_number(0);
+    datafile::set_error_number(0);  // the text goes with it
     std::string t = "~2~~A~ " + std::string(title) + " ~2~~";
     std::vector<std::string> lines{"", middle, ""};
     return notice_box(kit, t.c_str(), lines, row, col, msgbox_style()) == -1 ? 1 : 0;
+}
+
+int message_error(Kit& kit, std::string_view title, std::string_view text, int row, int col)
+{
+    datafile::set_error_number(0);
+    return errbox(kit, title, text, row, col);
 }
 
 } // namespace ui

@@ -200,8 +200,7 @@ int check_not_blank(Kit& kit, Field& field)
     while (len > 0 && t[len - 1] == ' ') --len;
     if (char* p = field.row_data(0); p != nullptr && static_cast<int>(len) < field.row_capacity()) p[len] = '\0';
     if (len == 0) {
-        datafile::set_error_number(0);
-        errbox(kit, "Entry Error", "One or more fields have invalid entries.  Please check your values.", 0, 0);
+        message_error(kit, "Entry Error", "One or more fields have invalid entries.  Please check your values.");
         return 1;
     }
     return 0;

@@ -150,8 +150,7 @@ bool save_output(Kit& kit, OutFile& handle)
         }
         std::optional<std::string> spec = prefspec(*typed, false, true);
         if (!spec) {
-            datafile::set_error_number(0);
-            errbox(kit, *typed, "Couldn't prefspec file.", 0, 0);
+            message_error(kit, *typed, "Couldn't prefspec file.");
             continue;
         }
         const std::string dest = existing_or_new(*spec);

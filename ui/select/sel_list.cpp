@@ -170,10 +170,9 @@ const SelItem* sel_run(Kit& kit, SelList& list, int min, int max, const SelInfo&
                 result = cur;
                 done = true;
             } else {
-                datafile::set_error_number(0);
-                errbox(kit, "Selection Error",
-                       fmt("Please select at least %d %s (or use ESC to CANCEL)", min, min < 2 ? "item" : "items"),
-                       list.box.row + 1, 0);
+                message_error(kit, "Selection Error",
+                              fmt("Please select at least %d %s (or use ESC to CANCEL)", min, min < 2 ? "item" : "items"),
+                              list.box.row + 1, 0);
             }
         } else if (code == key::esc) {
             done = true;

@@ -95,12 +95,10 @@ bool loaded(Kit& kit, TextStore::Load result, int lines_stored)
     switch (result) {
     case TextStore::Load::ok: return true;
     case TextStore::Load::too_many_lines:
-        datafile::set_error_number(0);
-        errbox(kit, box_title, fmt("Exceeded number of storage lines %d.", TextStore::max_lines), 0, 0);
+        message_error(kit, box_title, fmt("Exceeded number of storage lines %d.", TextStore::max_lines));
         return false;
     case TextStore::Load::out_of_memory:
-        datafile::set_error_number(0);
-        errbox(kit, box_title, fmt("Ran out of memory at line number %d.", lines_stored), 0, 0);
+        message_error(kit, box_title, fmt("Ran out of memory at line number %d.", lines_stored));
         return false;
     case TextStore::Load::read_error:
         datafile::set_error_from_errno();
@@ -135,8 +133,7 @@ int run(Kit& kit, OutFile& handle, bool editing)
     try {
         store.lines.reserve(TextStore::max_lines + 1);
     } catch (const std::bad_alloc&) {
-        datafile::set_error_number(0);
-        errbox(kit, box_title, "Insufficient memory to execute option", 0, 0);
+        message_error(kit, box_title, "Insufficient memory to execute option");
         return 1;
     }
     draw_frame(kit, editing);

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
 #include "datafile/data_file.h"
 #include "datafile/errors.h"
@@ -359,3 +360,40 @@ TEST(ErrorNumber, IsNotTheLibrarysErrno)
 }
 
 } // namespace
+
+// An error box after a failed call shows that call's reason. Each failure
+// below follows an earlier failure whose text was consumed without a box.
+TEST_F(Access, AFailureNeverReportsAnEarlierFailuresText)
+{
+    VarValue huge;
+    huge.number = 1e300;
+    VarInfo wide;
+    wide.type = 'T';
+    wide.width = 66;
+    DataFilePtr missing;
+    const struct {
+        const char* what;
+        std::function<int()> call;
+        std::string reason;
+    } cases[] = {
+        {"getcase out of range", [&] { return datafile::getcase(*df, 9); }, "Invalid argument"},
+        {"putvar too large", [&] { return datafile::putvar(*df, 1, huge); },
+         "Number too large to store in a data file"},
+        {"putdef too wide", [&] { return datafile::putdef(*df, wide); },
+         "A text variable must be 1 to 65 characters wide"},
+        {"initdfn missing", [&] { return datafile::initdfn(missing, dir / "none"); },
+         "No such file or directory"},
+        {"errno left at 0", [] {
+             errno = 0;
+             return datafile::set_error_from_errno();
+         },
+         "Unknown Error"},
+    };
+    for (const auto& c : cases) {
+        datafile::fail_with_text("STALE");
+        datafile::set_error_number(0);  // consumed by a caller, no box shown
+        EXPECT_NE(c.call(), 0) << c.what;
+        const int code = datafile::error_number();
+        EXPECT_EQ(code > 0 ? datafile::error_message(code) : datafile::last_error_text(), c.reason) << c.what;
+    }
+}

@@ -48,6 +48,19 @@ TEST(Errbox, LastErrorTextShownOnce)
     EXPECT_TRUE(has(s.snapshots()[1], " x : Data file already open "));
 }
 
+TEST(MessageError, ShowsNoEarlierReason)
+{
+    HeadlessSession s("{Snap}{Enter}{Snap}{Enter}");
+    datafile::set_error_number(2);  // a failure some caller handled without a box
+    EXPECT_EQ(s.run([](Kit& kit) { return message_error(kit, "T", "ERROR: Invalid file name."); }), 0);
+    EXPECT_TRUE(has(s.snapshots()[0], "\u2551 ERROR: Invalid file name. \u2551"));
+    datafile::fail_with_text("Bad record size");
+    s.run([](Kit& kit) { return message_error(kit, "T", "ERROR: Number of observations is zero!"); });
+    EXPECT_TRUE(has(s.snapshots()[1], "\u2551 ERROR: Number of observations is zero! \u2551"));
+    EXPECT_EQ(datafile::error_number(), 0);
+    EXPECT_EQ(datafile::last_error_text(), "Unknown Error");
+}
+
 TEST(NoticeBox, AnswersAndPlacement)
 {
     struct Case {
