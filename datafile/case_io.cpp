@@ -1,4 +1,4 @@
-// getcase, putcase, blankcase: one pread or pwrite of exactly one record.
+// getcase, putcase, blankcase: whole records through the case file.
 #include <cstring>
 
 #include "datafile/data_file.h"
@@ -17,17 +17,13 @@ int out_of_range()
     return kErrOutOfRange;
 }
 
-// Offsets stay below 32767 * 513 bytes, well inside 32 bits.
-off_t case_offset(int n, int reclen) { return static_cast<off_t>(n - 1) * reclen; }
-
 } // namespace
 
 int getcase(DataFile& df, int n)
 {
     if (n < 1 || n > df.ncases_)
         return out_of_range();
-    const ssize_t got = io::read_at(df.datfd_, df.casebuf_.data(), df.casebuf_.size(),
-                                    case_offset(n, df.reclen_));
+    const ssize_t got = df.dat_.read(n, df.casebuf_.data());
     if (got < 0)
         return set_error_from_errno();
     df.curcase_ = n - 1;
@@ -46,8 +42,7 @@ int putcase(DataFile& df, int n)
     if (n < 1 || n > df.ncases_)
         return out_of_range();
     df.casebuf_[0] = kCaseMarker;
-    if (io::write_at(df.datfd_, df.casebuf_.data(), df.casebuf_.size(),
-                     case_offset(n, df.reclen_)) != 0)
+    if (df.dat_.write(n, df.casebuf_.data()) != 0)
         return set_error_from_errno();
     df.curcase_ = n - 1;
     return 0;
@@ -59,8 +54,7 @@ int blankcase(DataFile& df)
         return fail_with_text("The file is full: 32767 cases");  // short: it ends an error box line
     std::memset(df.casebuf_.data(), ' ', df.casebuf_.size());
     df.casebuf_[0] = kCaseMarker;
-    if (io::write_at(df.datfd_, df.casebuf_.data(), df.casebuf_.size(),
-                     case_offset(df.ncases_ + 1, df.reclen_)) != 0)
+    if (df.dat_.write(df.ncases_ + 1, df.casebuf_.data()) != 0)
         return set_error_from_errno();
     // The count in the header changes only after the case is on disk, and the
     // count in memory only after the header says so.

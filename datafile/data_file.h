@@ -3,7 +3,8 @@
 // with. The pair NAME.DAT (cases: fixed-length records of a '*' marker and the
 // fields) and NAME.TXT (71-byte records: header, title, one definition per
 // variable) is opened together; the DataFile keeps the variable list and one
-// case buffer, nothing more. Every case access is one pread or pwrite.
+// case buffer. Cases read in order come from a block read ahead (see
+// datafile/case_file.h); every write goes to the disk at once.
 //
 // Status codes: 0 success, 22 case or variable number out of range, 12 out of
 // memory, 201 already open, -1 see last_error_text(), other positive numbers
@@ -23,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "datafile/case_file.h"
 #include "datafile/var_info.h"
 #include "datafile/var_value.h"
 
@@ -73,7 +75,8 @@ private:
     };
 
     std::string name_, title_, dat_path_, txt_path_;
-    int datfd_ = -1, txtfd_ = -1;
+    CaseFile dat_;
+    int txtfd_ = -1;
     int ncases_ = 0, reclen_ = 0, used_ = 0;
     std::int32_t curcase_ = 0;
     std::vector<VarNode> vars_;

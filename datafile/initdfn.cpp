@@ -70,8 +70,6 @@ std::string normalize_base_name(std::string_view name)
 
 DataFile::~DataFile()
 {
-    if (datfd_ >= 0)
-        ::close(datfd_);
     if (txtfd_ >= 0)
         ::close(txtfd_);
     if (registered_)
@@ -121,8 +119,11 @@ int initdfn(DataFilePtr& out, std::string_view name, int create_size, std::strin
         return rc;
     };
 
-    if (int rc = open_or_create(base + ".DAT", df->dat_path_, may_create, dat_created, df->datfd_))
-        return fail(rc);
+    int datfd = -1;
+    const int dat_rc = open_or_create(base + ".DAT", df->dat_path_, may_create, dat_created, datfd);
+    df->dat_.attach(datfd);
+    if (dat_rc)
+        return fail(dat_rc);
     if (int rc = open_or_create(base + ".TXT", df->txt_path_, may_create, txt_created, df->txtfd_))
         return fail(rc);
     if (txt_created) {
@@ -141,6 +142,7 @@ int initdfn(DataFilePtr& out, std::string_view name, int create_size, std::strin
     df->title_ = std::move(d.title);
     df->ncases_ = d.ncases;
     df->reclen_ = d.record_size + 1;
+    df->dat_.set_record_length(df->reclen_);
     df->vars_.reserve(d.vars.size());
     int offset = 1;
     for (auto& v : d.vars) {

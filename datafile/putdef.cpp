@@ -47,12 +47,10 @@ int putdef(DataFile& df, VarInfo& info)
     std::vector<std::uint8_t> rec(static_cast<std::size_t>(df.reclen_));
     int write_error = 0;
     for (int n = 1; n <= df.ncases_; ++n) {
-        const off_t at = static_cast<off_t>(n - 1) * df.reclen_;
-        if (io::read_at(df.datfd_, rec.data(), rec.size(), at) != static_cast<ssize_t>(rec.size()) ||
-            rec[0] != kCaseMarker)
+        if (df.dat_.read(n, rec.data()) != static_cast<ssize_t>(rec.size()) || rec[0] != kCaseMarker)
             continue;
         std::memset(&rec[static_cast<std::size_t>(node.offset)], ' ', info.width);
-        if (io::write_at(df.datfd_, rec.data(), rec.size(), at) != 0) {
+        if (df.dat_.write(n, rec.data()) != 0) {
             write_error = set_error_from_errno();
             break;
         }
