@@ -122,7 +122,7 @@ int run(ui::Kit& kit, datafile::DataFile& df)
                            "Do you want to perform single DF orthogonal comparisons (contrasts):") == 1)
             run_contrasts(kit, out, request, cells[i], r);
     }
-    if (store && store_means(df, request.group, request.lo, request.dependents, means) != 0)
+    if (store && !store_means(df, request.group, request.lo, request.dependents, means).ok())
         ui::errbox(kit, kTitle, "ERROR: The means could not be stored", 0, 0);
     write_anova1_end(out);
     report.finish(kit);

@@ -2,22 +2,18 @@
 
 namespace analyses::anova1 {
 
-int store_means(datafile::DataFile& df, int group, int lo, const std::vector<int>& dependents,
-                const std::vector<std::vector<double>>& means)
+services::StoreOutcome store_means(datafile::DataFile& df, int group, int lo, const std::vector<int>& dependents,
+                                   const std::vector<std::vector<double>>& means)
 {
-    const int before = df.ncases();
-    const std::size_t t = means.empty() ? 0 : means.front().size();
-    for (std::size_t j = 0; j < t; ++j) {
-        if (int rc = datafile::blankcase(df); rc != 0) return rc;
-        if (int rc = datafile::putvar(df, group, datafile::VarValue::of_number(static_cast<float>(lo + static_cast<int>(j)))); rc != 0)
-            return rc;
-        for (std::size_t i = 0; i < dependents.size(); ++i) {
-            const float m = static_cast<float>(means[i][j]);
-            if (int rc = datafile::putvar(df, dependents[i], datafile::VarValue::of_number(m)); rc != 0) return rc;
-        }
-        if (int rc = datafile::putcase(df, before + 1 + static_cast<int>(j)); rc != 0) return rc;
-    }
-    return 0;
+    const int t = means.empty() ? 0 : static_cast<int>(means.front().size());
+    const int first = df.ncases() + 1;
+    return services::store_values(df, first, first + t - 1, [&](services::CaseValues& c) {
+        const int j = c.case_number() - first;
+        c.set(group, lo + j);
+        for (std::size_t i = 0; i < dependents.size(); ++i)
+            c.set(dependents[i], means[i][static_cast<std::size_t>(j)]);
+        return services::CaseAction::write;
+    });
 }
 
 } // namespace analyses::anova1

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "datafile/data_file.h"
+#include "services/store_values.h"
 
 namespace analyses::anova1 {
 
-// means[i][j]: dependent variable dependents[i], treatment lo + j. 0, or the
-// store's status of the first operation that failed (cases appended before
-// it stay in the file).
-int store_means(datafile::DataFile& df, int group, int lo, const std::vector<int>& dependents,
-                const std::vector<std::vector<double>>& means);
+// means[i][j]: dependent variable dependents[i], treatment lo + j. On a
+// failure the cases appended before it stay in the file.
+services::StoreOutcome store_means(datafile::DataFile& df, int group, int lo, const std::vector<int>& dependents,
+                                   const std::vector<std::vector<double>>& means);
 
 } // namespace analyses::anova1

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "analyses/anova1/anova1_reading.h"
+#include "analyses/anova1/store_means.h"
+#include "datafile/missing_value.h"
 #include "analyses/anova1/contrast_dialog.h"
 #include "analyses/stat/stat_reading.h"
 #include "datafile/data_file.h"
@@ -191,6 +193,27 @@ TEST(Reading, UnreadableCaseEndsThePass)
     EXPECT_NE(s.snapshots()[1].find("ERROR: Failure reading a case : Invalid VERDA file structure"), std::string::npos)
         << s.snapshots()[1];
     EXPECT_EQ(s.keys_left(), 0u);
+}
+
+TEST(StoreMeans, OneCasePerTreatmentAfterTheData)
+{
+    // Treatments 3..5 of two dependent variables; treatment 4 of y2 has no data.
+    OpenFile df("var N 3.0 g\nvar N 5.1 y1\nvar N 5.1 y2\ndata\n3 1 2\n");
+    const float missing = datafile::missing_value();
+    const services::StoreOutcome out =
+        analyses::anova1::store_means(*df, 1, 3, {2, 3}, {{1.5, 2.5, 3.5}, {4.0, missing, 6.0}});
+    EXPECT_TRUE(out.ok());
+    EXPECT_EQ(out.written, 3);
+    ASSERT_EQ((*df).ncases(), 4);
+    const float expected[3][3] = {{3, 1.5f, 4}, {4, 2.5f, missing}, {5, 3.5f, 6}};
+    for (int c = 2; c <= 4; ++c) {
+        ASSERT_EQ(datafile::getcase(*df, c), 0);
+        for (int v = 1; v <= 3; ++v) {
+            datafile::VarValue value;
+            ASSERT_EQ(datafile::getvar(*df, v, value), 0);
+            EXPECT_EQ(value.number, expected[c - 2][v - 1]) << c << " " << v;
+        }
+    }
 }
 
 } // namespace
