@@ -3,6 +3,7 @@
 #include "analyses/probabil/probabil.h"
 #include "analyses/anova1/anova1.h"
 #include "analyses/stat/stat.h"
+#include "analyses/ttest/ttest.h"
 #include "datamgmt/files/files.h"
 #include "datamgmt/sedit/sedit.h"
 
@@ -68,7 +69,7 @@ constexpr std::array<Subprogram, kSubprogramCount> kCatalogue{{
     {"TABLES",    file,    handle,  not_built},
     {"TABTRANS",  file,    handle,  not_built},
     {"TRANSPOS",  file,    handle,  not_built},
-    {"T-TEST",    file,    handle,  not_built},
+    {"T-TEST",    file,    handle,  analyses::ttest::ttest_entry},
     {"VARSERIES", no_file, address, not_built},
 }};
 
