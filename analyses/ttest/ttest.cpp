@@ -4,7 +4,6 @@
 #include "analyses/ttest/ttest_dialog.h"
 #include "analyses/ttest/ttest_reading.h"
 #include "analyses/ttest/ttest_report.h"
-#include "services/numeric_variables.h"
 #include "services/panels.h"
 #include "services/report_file_sink.h"
 #include "ui/dialogs/dialogs.h"
@@ -65,7 +64,7 @@ int run(ui::Kit& kit, datafile::DataFile& df, ui::Report& report)
     const TtestResult result = compute_ttest(input);
     if (result.failure != TtestFailure::none) {
         wait_window.close();
-        services::message_error(kit, kTitle, failure_text(result.failure));
+        ui::message_error(kit, kTitle, failure_text(result.failure));
         return 1;
     }
     services::ReportFileSink sink(report);

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "services/numeric_variables.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/dialogs/form.h"
 #include "ui/format/fmt.h"
@@ -58,7 +57,7 @@ public:
             return 1;
         }
         if (info.is_text()) {
-            services::message_error(kit, kTitle, "ERROR: You cannot use a TEXT variable!");
+            ui::message_error(kit, kTitle, "ERROR: You cannot use a TEXT variable!");
             return 1;
         }
         SampleRequest& x = r_.s[s];
@@ -100,7 +99,7 @@ public:
 private:
     static int refuse(ui::Kit& kit, const std::string& text)
     {
-        services::message_error(kit, kTitle, text);
+        ui::message_error(kit, kTitle, text);
         return 1;
     }
     static void show(ui::Kit& kit, ui::Field& f, int value)

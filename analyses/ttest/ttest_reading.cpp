@@ -5,7 +5,6 @@
 
 #include "datafile/missing_value.h"
 #include "datafile/selection.h"
-#include "services/numeric_variables.h"
 #include "services/panels.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/format/fmt.h"
@@ -27,7 +26,7 @@ int read_samples(ui::Kit& kit, datafile::DataFile& df, const TtestRequest& reque
     try {
         kept.resize(static_cast<std::size_t>(one.last - one.first + 1));
     } catch (const std::bad_alloc&) {
-        services::message_error(kit, kTitle, "ERROR: Out of memory");
+        ui::message_error(kit, kTitle, "ERROR: Out of memory");
         return 1;
     }
     ui::Field box = ui::make_field({.name = "TT_READC", .column = 31, .row = 10, .width = 19, .height = 3,
@@ -56,7 +55,7 @@ int read_samples(ui::Kit& kit, datafile::DataFile& df, const TtestRequest& reque
                 continue;
             }
             if (v.number == datafile::missing_value()) {
-                if (services::message_error(kit, kTitle,
+                if (ui::message_error(kit, kTitle,
                                             ui::fmt("WARNING: Missing value in sample %d in case %d ignored.", s + 1, c)))
                     return 1;
                 continue;
@@ -70,7 +69,7 @@ int read_samples(ui::Kit& kit, datafile::DataFile& df, const TtestRequest& reque
             m.add(value);
         }
         if (m.count() < 2) {
-            services::message_error(kit, kTitle, ui::fmt("ERROR: Too few usable cases for sample %d.", s + 1));
+            ui::message_error(kit, kTitle, ui::fmt("ERROR: Too few usable cases for sample %d.", s + 1));
             return 1;
         }
     }
