@@ -93,10 +93,11 @@ int run(ui::Kit& kit, datafile::DataFile& df)
     ui::Report report;
     if (!report.open(kit)) return 1;
     services::ReportFileSink out(report);
+    const services::PrinterCodes codes = services::configured_printer_codes();
     write_anova1_header(out, {.data_file_name = df.name(), .title = df.title(), .first = request.first,
                               .last = request.last, .group = request.group,
                               .group_description = request.group_description, .lo = request.lo,
-                              .hi = request.hi});
+                              .hi = request.hi, .codes = codes});
     for (std::size_t i = 0; i < nv; ++i) {
         const int v = request.dependents[i];
         const Anova1Result r = analyse_variable(cells[i], request.lo);
@@ -124,7 +125,7 @@ int run(ui::Kit& kit, datafile::DataFile& df)
     }
     if (store && !store_means(df, request.group, request.lo, request.dependents, means).ok())
         ui::errbox(kit, kTitle, "ERROR: The means could not be stored", 0, 0);
-    write_anova1_end(out);
+    write_anova1_end(out, codes);
     report.finish(kit);
     return 0;
 }

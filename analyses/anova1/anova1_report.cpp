@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "services/report_header.h"
-#include "ui/config/config.h"
 #include "ui/format/fmt.h"
 
 namespace analyses::anova1 {
@@ -79,7 +78,7 @@ void write_anova1_header(services::ReportSink& out, const Anova1Header& h)
                                  .title = "          Title: %s\n\n\n",
                                  .function = "     Function: ANOVA-1\n",
                                  .case_range = "     Data case no. %d to %d\n"},
-                                h.data_file_name, h.title, h.first, h.last);
+                                h.codes, h.data_file_name, h.title, h.first, h.last);
     out.print("\n     One way ANOVA grouped over variable %d (%s)\n     with values from %d to %d.\n\n", h.group,
               h.group_description.c_str(), h.lo, h.hi);
 }
@@ -119,6 +118,9 @@ void write_contrast(services::ReportSink& out, int lo, std::span<const double> c
     if (c.has_prob) out.print("     Probability:    %10.3f\n", c.prob);
 }
 
-void write_anova1_end(services::ReportSink& out) { out.write(config::current().codes.form_feed); }
+void write_anova1_end(services::ReportSink& out, const services::PrinterCodes& codes)
+{
+    out.write(codes.form_feed);
+}
 
 } // namespace analyses::anova1

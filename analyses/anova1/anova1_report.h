@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analyses/anova1/anova1_compute.h"
+#include "services/printer_codes.h"
 #include "services/report_sink.h"
 
 namespace analyses::anova1 {
@@ -16,6 +17,7 @@ struct Anova1Header {
     int group = 0;
     std::string group_description;
     int lo = 0, hi = 0;
+    services::PrinterCodes codes;  // the printer's enlarged-print strings
 };
 
 void write_anova1_header(services::ReportSink& out, const Anova1Header& h);
@@ -30,7 +32,7 @@ void write_variable_section(services::ReportSink& out, bool first_section, int n
 void write_contrast(services::ReportSink& out, int lo, std::span<const double> coefficients,
                     const ContrastResult& c);
 
-// The end of the report: the configured form-feed string.
-void write_anova1_end(services::ReportSink& out);
+// The end of the report: the printer's form-feed string.
+void write_anova1_end(services::ReportSink& out, const services::PrinterCodes& codes);
 
 } // namespace analyses::anova1

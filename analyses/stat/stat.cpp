@@ -27,6 +27,7 @@ StatReport build_report(ui::Kit& kit, const datafile::DataFile& df, const StatRe
     StatReport r;
     r.data_file_name = df.name();
     r.title = df.title();
+    r.codes = services::configured_printer_codes();
     r.first = request.first;
     r.last = request.last;
     r.with_shape = request.with_shape;

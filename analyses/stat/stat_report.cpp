@@ -1,7 +1,6 @@
 #include "analyses/stat/stat_report.h"
 
 #include "services/report_header.h"
-#include "ui/config/config.h"
 
 namespace analyses::stat {
 
@@ -69,11 +68,11 @@ void write_stat_report(services::ReportSink& sink, const StatReport& report)
                                  .title = "          Title : %s\n\n",
                                  .function = "          Function : STAT\n",
                                  .case_range = "          Data case no. %d to %d\n"},
-                                report.data_file_name, report.title, report.first, report.last);
+                                report.codes, report.data_file_name, report.title, report.first, report.last);
     write_counts_table(sink, report);
     write_moments_table(sink, report);
     if (report.with_shape) write_shape_table(sink, report);
-    sink.write(config::current().codes.form_feed);
+    sink.write(report.codes.form_feed);
 }
 
 } // namespace analyses::stat

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "services/printer_codes.h"
 #include "services/report_sink.h"
 #include "analyses/stat/stat_compute.h"
 
@@ -20,6 +21,7 @@ struct StatReport {
     int first = 0, last = 0;
     bool with_shape = false;
     std::vector<StatVariable> variables;  // in the order of selection
+    services::PrinterCodes codes;         // the printer's enlarged-print and form-feed strings
 };
 
 // Header, the two tables, the skewness table when asked for (variables with

@@ -15,6 +15,9 @@ namespace {
 using namespace analyses::anova1;
 using stats::kernels::CellSums;
 
+// Not any real printer's: the report must take what it is given.
+const services::PrinterCodes kCodes{.form_feed = "<FF>", .enlarged_on = "<E>", .enlarged_off = "</E>", .compressed_on = "<C>", .compressed_off = "</C>"};
+
 std::vector<CellSums> cells_of(const std::vector<std::vector<float>>& groups)
 {
     std::vector<CellSums> cells(groups.size());
@@ -219,15 +222,16 @@ TEST(Anova1Report, SectionAndContrastCharacterForCharacter)
     Anova1Result r = analyse_variable(cells, 1);
     services::StringSink sink;
     write_anova1_header(sink, {.data_file_name = "/data/TRIAL", .title = "Wheat trial", .first = 1, .last = 16,
-                               .group = 1, .group_description = "Variety", .lo = 1, .hi = 4});
+                               .group = 1, .group_description = "Variety", .lo = 1, .hi = 4,
+                               .codes = kCodes});
     write_variable_section(sink, true, 2, "Yield", 1, r);
     std::vector<double> c{1, 1, -1, -1};
     write_contrast(sink, 1, c, compute_contrast(cells, c, r.mse, r.table.df_within));
-    write_anova1_end(sink);
+    write_anova1_end(sink, kCodes);
     const char* expected =
         "\n"
         "\n"
-        "         Data file: \x0eTRIAL\x14""\n"
+        "         Data file: <E>TRIAL</E>\n"
         "          Title: Wheat trial\n"
         "\n"
         "\n"
@@ -284,7 +288,7 @@ TEST(Anova1Report, SectionAndContrastCharacterForCharacter)
         "     Error:               0.184\n"
         "     F value:            39.383\n"
         "     Probability:         0.000\n"
-        "\x0c";
+        "<FF>";
     EXPECT_EQ(sink.text(), expected);
 }
 

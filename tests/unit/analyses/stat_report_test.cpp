@@ -8,6 +8,9 @@ namespace {
 
 using namespace analyses::stat;
 
+// Not any real printer's: the report must take what it is given.
+const services::PrinterCodes kCodes{.form_feed = "<FF>", .enlarged_on = "<E>", .enlarged_off = "</E>", .compressed_on = "<C>", .compressed_off = "</C>"};
+
 TEST(StatReport, LayoutOfAllThreeTables)
 {
     StatReport r;
@@ -16,6 +19,7 @@ TEST(StatReport, LayoutOfAllThreeTables)
     r.first = 1;
     r.last = 12;
     r.with_shape = true;
+    r.codes = kCodes;
     VariableStats yield{.n = 10, .minimum = 9.75, .maximum = 18.75, .sum = 129.0, .mean = 12.9,
                         .variance = 7.2388888888889, .sd = 2.6905183308963, .se = 0.8508166012067,
                         .has_shape = true, .skewness = 1.1752493542296, .skewness_t = 1.7105908850463,
@@ -28,7 +32,7 @@ TEST(StatReport, LayoutOfAllThreeTables)
     write_stat_report(sink, r);
     const char* expected =
         "\n"
-        "          Data file : \x0eTRIAL\x14\n"
+        "          Data file : <E>TRIAL</E>\n"
         "          Title : Wheat trial\n"
         "\n"
         "          Function : STAT\n"
@@ -72,7 +76,7 @@ TEST(StatReport, LayoutOfAllThreeTables)
         "\n"
         "   -------------------------------------------------------------------------\n"
         "\n"
-        "\x0c";
+        "<FF>";
     EXPECT_EQ(sink.text(), expected);
 }
 
@@ -81,10 +85,11 @@ TEST(StatReport, WithoutShapeTheThirdTableIsLeftOut)
     StatReport r;
     r.data_file_name = "T";
     r.variables = {{1, "x", VariableStats{}}};
+    r.codes = kCodes;
     services::StringSink sink;
     write_stat_report(sink, r);
     EXPECT_EQ(sink.text().find("Skewness"), std::string::npos);
-    EXPECT_EQ(sink.text().back(), '\x0c');
+    EXPECT_TRUE(sink.text().ends_with("<FF>"));
 }
 
 } // namespace
