@@ -74,7 +74,8 @@ int run(ui::Kit& kit, datafile::DataFile& df, ui::Report& report)
                               .s2 = report_sample(request.s[1], data.sample[1]),
                               .paired = input.paired,
                               .alpha = request.alpha,
-                              .result = result});
+                              .result = result,
+                              .codes = services::configured_printer_codes()});
     wait_window.close();
     return 0;
 }

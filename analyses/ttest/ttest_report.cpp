@@ -13,7 +13,7 @@ void write_ttest_report(services::ReportSink& out, const TtestReport& rep)
                                   {.data_file = "     Data file:  %s%s%s\n",
                                    .title = "     Title:      %s\n",
                                    .function = "\n     Function: T-TEST\n\n\n"},
-                                  rep.data_file_name, rep.title, 0, 0);
+                                  rep.codes, rep.data_file_name, rep.title, 0, 0);
     const ReportSample& a = rep.s1;
     const ReportSample& b = rep.s2;
     const int da = a.decimals + 1, db = b.decimals + 1;

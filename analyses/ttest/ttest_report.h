@@ -3,6 +3,7 @@
 #include <string>
 
 #include "analyses/ttest/ttest_compute.h"
+#include "services/printer_codes.h"
 #include "services/report_sink.h"
 
 namespace analyses::ttest {
@@ -22,6 +23,7 @@ struct TtestReport {
     bool paired = false;
     double alpha = 0.05;
     TtestResult result;
+    services::PrinterCodes codes;  // the printer's enlarged-print strings
 };
 
 // The whole report; it ends without a form-feed string.
