@@ -2,6 +2,7 @@
 
 #include "analyses/probabil/probabil.h"
 #include "analyses/anova1/anova1.h"
+#include "analyses/corr/corr.h"
 #include "analyses/stat/stat.h"
 #include "analyses/ttest/ttest.h"
 #include "datamgmt/files/files.h"
@@ -33,7 +34,7 @@ constexpr std::array<Subprogram, kSubprogramCount> kCatalogue{{
     {"CHISQR",    no_file, handle,  not_built},
     {"CONFIG",    no_file, handle,  not_built},
     {"CONTRAST",  no_file, handle,  not_built},
-    {"CORR",      file,    handle,  not_built},
+    {"CORR",      file,    handle,  analyses::corr::corr_entry},
     {"CROSSTAB",  file,    handle,  not_built},
     {"CURVES",    file,    handle,  not_built},
     {"DIALLEL",   file,    handle,  not_built},

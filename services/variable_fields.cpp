@@ -1,0 +1,73 @@
+#include "services/variable_fields.h"
+
+#include "services/numeric_variables.h"
+#include "ui/dialogs/dialogs.h"
+#include "ui/format/fmt.h"
+#include "ui/select/pick_variable.h"
+#include "ui/text/field_numbers.h"
+
+namespace services {
+
+using namespace ui::field_flag;
+
+ui::Field make_panel_box(const char* name, int column, int row, int width, int height, int level,
+                         const std::string& text)
+{
+    return ui::make_field({.name = name, .column = column, .row = row, .width = width, .height = height,
+                           .level = level, .flags = display | border | kit_0200 | show_edit, .colour = 0,
+                           .title = "~4~~A~~3~~", .text = text.c_str()});
+}
+
+ui::Field make_number_field(const char* name, int column, int row, int level)
+{
+    return ui::make_field({.name = name, .column = column, .row = row, .width = 4, .height = 1, .level = level,
+                           .flags = input | kit_0200 | show_edit | stay_at_end | replace_first | ranged,
+                           .colour = 1, .range = "~~1~10000~", .extension = true});
+}
+
+ui::Field make_display_field(const char* name, int column, int row, int width, int level)
+{
+    return ui::make_field({.name = name, .column = column, .row = row, .width = width, .height = 1, .level = level,
+                           .flags = show_edit, .colour = 0});
+}
+
+ui::FieldFunction pick_variable_help(const datafile::DataFile& df, int row, const char* title)
+{
+    return [&df, row, title](ui::Kit& kit, ui::Field& f) {
+        const int n = ui::pick_variable(kit, &df, title, row, 0);
+        if (n > 0) {
+            f.set_text(ui::fmt("%-3d", n));
+            ui::show_field(kit, f, ui::show_mode::redraw);
+        }
+        return 0;
+    };
+}
+
+void write_into(std::string& text, std::size_t at, const std::string& value)
+{
+    if (at >= text.size()) return;
+    text.replace(at, std::min(value.size(), text.size() - at), value.substr(0, text.size() - at));
+}
+
+VariableCheck check_numeric_variable(ui::Kit& kit, const datafile::DataFile& df, int n,
+                                     const VariableMessages& m)
+{
+    datafile::VarInfo info;
+    if (datafile::gettxt(df, n, info) != 0) {
+        ui::errbox(kit, m.title, m.unreadable, 0, 0);
+        return VariableCheck::refused;
+    }
+    if (info.is_text()) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+        message_error(kit, m.title, ui::fmt(m.text_variable, n));
+#pragma GCC diagnostic pop
+        return VariableCheck::refused;
+    }
+    if (info.width == 0) return VariableCheck::undefined;
+    return VariableCheck::numeric;
+}
+
+int field_number(const ui::Field& f) { return ui::read_whole(f.text()); }
+
+} // namespace services
