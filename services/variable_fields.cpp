@@ -1,6 +1,5 @@
 #include "services/variable_fields.h"
 
-#include "services/numeric_variables.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/format/fmt.h"
 #include "ui/select/pick_variable.h"
@@ -60,7 +59,7 @@ VariableCheck check_numeric_variable(ui::Kit& kit, const datafile::DataFile& df,
     if (info.is_text()) {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-        message_error(kit, m.title, ui::fmt(m.text_variable, n));
+        ui::message_error(kit, m.title, ui::fmt(m.text_variable, n));
 #pragma GCC diagnostic pop
         return VariableCheck::refused;
     }

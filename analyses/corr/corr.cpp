@@ -7,7 +7,6 @@
 #include "analyses/corr/corr_dialog.h"
 #include "analyses/corr/corr_reading.h"
 #include "analyses/corr/corr_report.h"
-#include "services/numeric_variables.h"
 #include "services/panels.h"
 #include "services/report_file_sink.h"
 #include "ui/dialogs/dialogs.h"
@@ -47,7 +46,7 @@ int run(ui::Kit& kit, datafile::DataFile& df)
         request.pairs.resize(static_cast<std::size_t>(count));
         sums.resize(static_cast<std::size_t>(count));
     } catch (const std::bad_alloc&) {
-        services::message_error(kit, kErrorTitle, "ERROR : Insufficient memory");
+        ui::message_error(kit, kErrorTitle, "ERROR : Insufficient memory");
         return 1;
     }
     if (ask_pairs(kit, df, request) != 0) return 1;

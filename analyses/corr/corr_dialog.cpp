@@ -1,6 +1,5 @@
 #include "analyses/corr/corr_dialog.h"
 
-#include "services/numeric_variables.h"
 #include "services/variable_fields.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/dialogs/form.h"
@@ -79,7 +78,7 @@ int ask_pairs(ui::Kit& kit, const datafile::DataFile& df, CorrRequest& request)
         const services::VariableCheck cy = services::check_numeric_variable(kit, df, ny);
         if (cy == services::VariableCheck::refused) continue;
         if (nx == ny) {
-            services::message_error(kit, kErrorTitle, ui::fmt("ERROR : Number %d used in more than one place", nx));
+            ui::message_error(kit, kErrorTitle, ui::fmt("ERROR : Number %d used in more than one place", nx));
             continue;
         }
         if (cx == services::VariableCheck::undefined || cy == services::VariableCheck::undefined) continue;
