@@ -55,7 +55,7 @@ int run(ui::Kit& kit, datafile::DataFile& df)
     progress.start();
     if (read_corr_data(kit, df, request, progress, sums) != 0) return 1;
 
-    CorrReport content{.data_file_name = df.name(), .title = df.title(), .first = request.first,
+    CorrReport content{.codes = services::configured_printer_codes(), .data_file_name = df.name(), .title = df.title(), .first = request.first,
                        .last = request.last, .pairs = {}};
     for (std::size_t q = 0; q < sums.size(); ++q) {
         const VariablePair& p = request.pairs[q];

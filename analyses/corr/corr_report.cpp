@@ -1,7 +1,6 @@
 #include "analyses/corr/corr_report.h"
 
 #include "services/report_header.h"
-#include "ui/config/config.h"
 
 namespace analyses::corr {
 
@@ -56,10 +55,10 @@ void write_corr_report(services::ReportSink& sink, const CorrReport& report)
                                    .title = "          Title : %s\n\n",
                                    .function = "          Function : CORR\n",
                                    .case_range = "          Data case no. %d to %d\n\n"},
-                                  report.data_file_name, report.title, report.first, report.last);
+                                  report.codes, report.data_file_name, report.title, report.first, report.last);
     for (const PairReport& p : report.pairs) write_pair(sink, p);
     sink.write(kRule + "\n");
-    sink.write(config::current().codes.form_feed);
+    sink.write(report.codes.form_feed);
 }
 
 } // namespace analyses::corr

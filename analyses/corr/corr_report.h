@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "analyses/corr/corr_compute.h"
+#include "services/printer_codes.h"
 #include "services/report_sink.h"
 
 namespace analyses::corr {
@@ -15,7 +16,8 @@ struct PairReport {
 };
 
 struct CorrReport {
-    std::string data_file_name;  // as DataFile::name() holds it
+    services::PrinterCodes codes;  // enlarged-print and form-feed strings
+    std::string data_file_name;    // as DataFile::name() holds it
     std::string title;
     int first = 0, last = 0;
     std::vector<PairReport> pairs;  // in the order entered
