@@ -59,9 +59,15 @@ public:
     std::int32_t curcase() const { return curcase_; }
 
     // Variable n's descriptor, or nullptr when there is no such variable.
-    const VarInfo* var(int n) const;
+    const VarInfo* var(int n) const
+    {
+        return n >= 1 && n <= nvars() ? &vars_[static_cast<std::size_t>(n - 1)].info : nullptr;
+    }
     // Byte offset of variable n's field in the case record (first: 1); -1 if none.
-    int var_offset(int n) const;
+    int var_offset(int n) const
+    {
+        return n >= 1 && n <= nvars() ? vars_[static_cast<std::size_t>(n - 1)].offset : -1;
+    }
 
     // The current case record (reclen bytes, marker first).
     std::span<const std::uint8_t> casebuf() const { return casebuf_; }

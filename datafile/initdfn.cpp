@@ -76,16 +76,6 @@ DataFile::~DataFile()
         detail::unregister_name(name_);
 }
 
-const VarInfo* DataFile::var(int n) const
-{
-    return n >= 1 && n <= nvars() ? &vars_[static_cast<std::size_t>(n - 1)].info : nullptr;
-}
-
-int DataFile::var_offset(int n) const
-{
-    return n >= 1 && n <= nvars() ? vars_[static_cast<std::size_t>(n - 1)].offset : -1;
-}
-
 int initdfn(DataFilePtr& out, std::string_view name, int create_size, std::string_view title)
 {
     out.reset();

@@ -23,16 +23,4 @@ bool ieee_to_mbf(float value, std::uint8_t out[4])
     return true;
 }
 
-float mbf_to_ieee(const std::uint8_t in[4])
-{
-    // Exponents 1 and 2 would be IEEE denormals or zero; the format calls them 0.
-    if (in[3] <= 2)
-        return 0.0f;
-    const std::uint32_t sign = in[2] >> 7;
-    const std::uint32_t exponent = in[3] - 2u;
-    const std::uint32_t fraction = (static_cast<std::uint32_t>(in[2] & 0x7F) << 16) |
-                                   (static_cast<std::uint32_t>(in[1]) << 8) | in[0];
-    return std::bit_cast<float>((sign << 31) | (exponent << 23) | fraction);
-}
-
 } // namespace datafile

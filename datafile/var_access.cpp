@@ -7,6 +7,7 @@
 #include "datafile/errors.h"
 #include "datafile/mbf.h"
 #include "datafile/missing_value.h"
+#include "datafile/numeric_fields.h"
 
 namespace datafile {
 
@@ -16,11 +17,6 @@ int no_such_variable()
 {
     set_error_number(kErrOutOfRange);
     return kErrOutOfRange;
-}
-
-bool all_blank(const std::uint8_t* p, int n)
-{
-    return std::all_of(p, p + n, [](std::uint8_t b) { return b == ' '; });
 }
 
 // Stores value into variable n's field of the case buffer.
@@ -64,7 +60,8 @@ bool detail::read_value(const DataFile& df, int n, VarValue& out, bool raw)
     out.width = info->width;
     const std::uint8_t* p = df.casebuf().data() + df.var_offset(n);
     if (!info->is_text()) {
-        out.number = all_blank(p, kNumericWidth) ? missing_value() : mbf_to_ieee(p);
+        const std::uint32_t w = field_word(p);
+        out.number = w == kBlankField ? missing_value() : mbf_word_to_ieee(w);
         out.text.clear();
         return true;
     }

@@ -1,6 +1,7 @@
 #include "services/case_pass.h"
 
 #include "datafile/missing_value.h"
+#include "datafile/numeric_fields.h"
 #include "datafile/selection.h"
 
 namespace services {
@@ -28,10 +29,9 @@ CasePass read_cases(datafile::DataFile& df, int first, int last, ui::Progress& p
 
 std::optional<float> numeric_value(const datafile::DataFile& df, int n)
 {
-    datafile::VarValue v;
-    if (datafile::getvar(df, n, v) != 0 || v.is_text()) return std::nullopt;
-    if (v.number == datafile::missing_value()) return std::nullopt;
-    return v.number;
+    const datafile::VarInfo* info = df.var(n);
+    if (!info || info->is_text()) return std::nullopt;
+    return datafile::numeric_field(df.casebuf().data() + df.var_offset(n), datafile::missing_value());
 }
 
 } // namespace services

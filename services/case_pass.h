@@ -35,6 +35,8 @@ CasePass read_cases(datafile::DataFile& df, int first, int last, ui::Progress& p
 
 // The value of numeric variable n in the case buffer, or nullopt when it is
 // the missing value (compared as single-precision reals) or cannot be read.
+// A pass over many cases looks its variables up once with
+// datafile::NumericFields instead.
 std::optional<float> numeric_value(const datafile::DataFile& df, int n);
 
 } // namespace services

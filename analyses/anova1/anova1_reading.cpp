@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "datafile/numeric_fields.h"
 #include "services/case_pass.h"
 #include "services/key_choice_notice.h"
 #include "ui/dialogs/dialogs.h"
@@ -45,9 +46,12 @@ int treatment_of(double group_value, int lo, int hi)
 int read_anova1_data(ui::Kit& kit, datafile::DataFile& df, const Anova1Request& request, ui::Progress& progress,
                      Cells& cells)
 {
+    const int group[] = {request.group};
+    const datafile::NumericFields group_field(df, group);
+    const datafile::NumericFields fields(df, request.dependents);
     const services::CasePass pass = services::read_cases(
         df, request.first, request.last, progress, services::ProgressEvery::every_case, [&](int c) {
-            const std::optional<float> x = services::numeric_value(df, request.group);
+            const std::optional<float> x = group_field.value(0);
             if (!x) {
                 ui::msgbox(kit, kTitle, ui::fmt("Missing value in data case number %d: Ignored.", c), 0, 0);
                 return true;
@@ -60,8 +64,8 @@ int read_anova1_data(ui::Kit& kit, datafile::DataFile& df, const Anova1Request& 
                                                .lines = kOutOfRangeLines};
                 return services::key_choice_notice(kit, notice) != services::KeyChoice::stop;
             }
-            for (std::size_t i = 0; i < request.dependents.size(); ++i) {
-                const std::optional<float> y = services::numeric_value(df, request.dependents[i]);
+            for (std::size_t i = 0; i < fields.size(); ++i) {
+                const std::optional<float> y = fields.value(i);
                 if (y) {
                     cells[i][static_cast<std::size_t>(j)].add(*y);
                     continue;

@@ -1,5 +1,6 @@
 #include "analyses/stat/stat_reading.h"
 
+#include "datafile/numeric_fields.h"
 #include "services/case_pass.h"
 #include "services/key_choice_notice.h"
 #include "ui/dialogs/dialogs.h"
@@ -25,10 +26,11 @@ int read_stat_data(ui::Kit& kit, datafile::DataFile& df, const StatRequest& requ
                    std::vector<stats::kernels::Moments>& moments)
 {
     bool tell_missing = true;
+    const datafile::NumericFields fields(df, request.variables);
     const services::CasePass pass = services::read_cases(
         df, request.first, request.last, progress, services::ProgressEvery::tenth_and_last, [&](int c) {
-            for (std::size_t i = 0; i < request.variables.size(); ++i) {
-                const std::optional<float> x = services::numeric_value(df, request.variables[i]);
+            for (std::size_t i = 0; i < fields.size(); ++i) {
+                const std::optional<float> x = fields.value(i);
                 if (x) {
                     moments[i].add(*x);
                     continue;
