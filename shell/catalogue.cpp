@@ -2,6 +2,7 @@
 
 #include "analyses/probabil/probabil.h"
 #include "analyses/anova1/anova1.h"
+#include "analyses/chisqr/chisqr.h"
 #include "analyses/corr/corr.h"
 #include "analyses/stat/stat.h"
 #include "analyses/ttest/ttest.h"
@@ -31,7 +32,7 @@ constexpr std::array<Subprogram, kSubprogramCount> kCatalogue{{
     {"ASEDIT",    no_file, address, not_built},  // mode 1 of the ASCII entry
     {"BRSERIES",  no_file, address, not_built},
     {"CALC",      file,    handle,  not_built},
-    {"CHISQR",    no_file, handle,  not_built},
+    {"CHISQR",    no_file, handle,  analyses::chisqr::chisqr_entry},
     {"CONFIG",    no_file, handle,  not_built},
     {"CONTRAST",  no_file, handle,  not_built},
     {"CORR",      file,    handle,  analyses::corr::corr_entry},
