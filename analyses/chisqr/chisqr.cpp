@@ -10,7 +10,6 @@
 #include "datafile/missing_value.h"
 #include "services/panels.h"
 #include "services/report_file_sink.h"
-#include "ui/config/config.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/format/fmt.h"
 #include "ui/kit/key_codes.h"
@@ -163,7 +162,7 @@ void run(ui::Kit& kit, datafile::DataFile* df, const Parameters& p)
                                .data_file_name = p.from_disk ? df->name() : std::string(),
                                .title = p.from_disk ? df->title() : std::string(),
                                .first_case = p.first_case,
-                               .form_feed = config::current().codes.form_feed,
+                               .codes = services::configured_printer_codes(),
                                .table = &table,
                                .result = &result});
     if (result.zero_expected) {

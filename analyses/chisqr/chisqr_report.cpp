@@ -15,13 +15,13 @@ void write_chisqr_report(services::ReportSink& out, const ChisqrReport& rep)
                                       {.data_file = "\n\n         Data file : %s%s%s\n",
                                        .title = "          Title : %s\n\n\n",
                                        .function = "          Function : CHI-SQUARE\n"},
-                                      rep.data_file_name, rep.title, 0, 0);
+                                      rep.codes, rep.data_file_name, rep.title, 0, 0);
         out.print("          Starting at Data case no. %d\n", rep.first_case);
     } else {
         services::write_report_header(out,
                                       {.data_file = "\n\n         Data file : %s%s%s\n",
                                        .function = "          Function : CHI-SQUARE\n"},
-                                      "Keyboard Entry", "", 0, 0);
+                                      rep.codes, "Keyboard Entry", "", 0, 0);
     }
     for (int i = 0; i < t.rows(); ++i) {
         for (int j = 0; j < t.cols(); ++j) out.print("\n(%-2d, %2d)  Observation:  %d", i + 1, j + 1, t.at(i, j));
@@ -53,7 +53,7 @@ void write_chisqr_report(services::ReportSink& out, const ChisqrReport& rep)
     else
         out.print("%8.7f\n", r.tail.q);
     if (r.many_low) out.print("\n\n%s\n\n", kLowCellsWarning);
-    out.write(rep.form_feed);
+    out.write(rep.codes.form_feed);
 }
 
 } // namespace analyses::chisqr

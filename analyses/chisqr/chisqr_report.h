@@ -3,6 +3,7 @@
 #include <string>
 
 #include "analyses/chisqr/chisqr_compute.h"
+#include "services/printer_codes.h"
 #include "services/report_sink.h"
 
 namespace analyses::chisqr {
@@ -12,7 +13,7 @@ struct ChisqrReport {
     std::string data_file_name;  // disk: as DataFile::name() holds it
     std::string title;
     int first_case = 0;
-    std::string form_feed;
+    services::PrinterCodes codes;
     const Table* table = nullptr;
     const Result* result = nullptr;
 };

@@ -141,7 +141,7 @@ int ask_factor_count(ui::Kit& kit, int& nf)
         if (ui::edit_field(kit, field, ui::edit_input_colour) == ui::key::esc) break;
         const int n = ui::read_whole(field.text());
         if (n < kMinFactors || n > kMaxFactors) {
-            services::message_error(kit, kTitle,
+            ui::message_error(kit, kTitle,
                                     ui::fmt("ERROR: You must use from %d to %d factors.", kMinFactors, kMaxFactors));
             continue;
         }
@@ -200,7 +200,7 @@ int enter_custom_model(ui::Kit& kit, ExperimentModel& model)
         }
         if (key != ui::key::enter && key != ui::key::enter_unchanged) continue;
         const EntryResult r = enter_k_text(e, field.text());
-        if (r.kind == EntryResult::Kind::refused) services::message_error(kit, kTitle, r.message);
+        if (r.kind == EntryResult::Kind::refused) ui::message_error(kit, kTitle, r.message);
         if (r.kind == EntryResult::Kind::end) {
             model = custom_model(e);
             status = 0;
