@@ -7,7 +7,7 @@
 #include <string>
 
 #include "analyses/ttest/ttest.h"
-#include "tests/unit/datamgmt/active_file_test.h"
+#include "tests/fixtures/active_file_test.h"
 
 namespace {
 

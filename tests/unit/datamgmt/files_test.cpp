@@ -15,8 +15,8 @@
 #include "datamgmt/files/files.h"
 #include "ui/config/config.h"
 #include "tests/fixtures/fixture.h"
-#include "tests/unit/datamgmt/active_file_test.h"
-#include "tests/unit/datamgmt/pair_reader.h"
+#include "tests/fixtures/active_file_test.h"
+#include "tests/fixtures/pair_reader.h"
 #include "ui/files/file_names.h"
 #include "ui/kit/headless_session.h"
 
