@@ -13,7 +13,7 @@ constexpr int kTitleSeconds = 7;
 ui::Field make_title_panel(const TitlePanel& p)
 {
     ui::Field f = ui::make_field({.name = p.name, .column = p.column, .row = p.row, .width = p.width,
-                                  .height = p.height, .level = 1, .flags = 0x8640, .colour = 0,
+                                  .height = p.height, .level = 1, .flags = ui::field_role::panel, .colour = 0,
                                   .title = "~4~~A~~3~~"});
     const std::string spaced = p.spaced_name;
     const int pad = (p.width - static_cast<int>(spaced.size())) / 2;
@@ -37,7 +37,8 @@ ui::Field make_hint_box(const char* name, std::string_view text, int row)
     const int width = static_cast<int>(t.size());
     const std::string rows = "\n" + t + "\n";
     return ui::make_field({.name = name, .column = (80 - width) / 2, .row = row - 1, .width = width, .height = 3,
-                           .level = 2, .flags = 0x8640, .colour = 0, .title = "~4~~A~~3~~", .text = rows.c_str()});
+                           .level = 2, .flags = ui::field_role::panel, .colour = 0, .title = "~4~~A~~3~~",
+                           .text = rows.c_str()});
 }
 
 OpenWindow::OpenWindow(ui::Kit& kit, ui::Field& field) : kit_(kit), field_(field)

@@ -27,7 +27,7 @@ ui::Field make_var_help()
                        " Enter the list of the DEPENDENT variable numbers \n"
                        " You may not choose the GROUP variable number     \n";
     return ui::make_field({.name = "VAR_HELP", .column = 15, .row = 18, .width = 50, .height = 4, .level = 3,
-                           .flags = 0x8640, .colour = 0, .title = "~4~~A~~3~~", .text = text});
+                           .flags = ui::field_role::panel, .colour = 0, .title = "~4~~A~~3~~", .text = text});
 }
 
 ui::Field make_lvl_bord(int nvars)
@@ -39,7 +39,7 @@ ui::Field make_lvl_bord(int nvars)
                              "\n           Lowest:                Highest:                "
                              "\n           (Press <F1> for a list of Variables)           ";
     return ui::make_field({.name = "LVL_BORD", .column = 1, .row = 2, .width = 58, .height = 7, .level = 3,
-                           .flags = 0x8640, .colour = 0, .title = "~4~~A~~3~~", .text = text.c_str()});
+                           .flags = ui::field_role::panel, .colour = 0, .title = "~4~~A~~3~~", .text = text.c_str()});
 }
 
 namespace {
@@ -48,7 +48,7 @@ ui::Field number_field(const char* name, int column, int row)
 {
     // Whole numbers, checked against the range the form gives the field.
     return ui::make_field({.name = name, .column = column, .row = row, .width = 4, .height = 1, .level = 4,
-                           .flags = 0x4274, .colour = 1, .range = "~~0~10000~", .extension = true});
+                           .flags = ui::field_role::number_input, .colour = 1, .range = "~~0~10000~", .extension = true});
 }
 
 } // namespace
@@ -66,7 +66,7 @@ ui::Field make_ct_bord(int visible_rows)
     for (int r = 0; r < visible_rows; ++r) text += "\n";
     text += "\n\n (The treatment coefficients must sum to zero.)";
     return ui::make_field({.name = "CT_BORD", .column = 15, .row = 4, .width = 49, .height = visible_rows + 8,
-                           .level = 5, .flags = 0x8640, .colour = 0, .title = "~4~~A~~3~~",
+                           .level = 5, .flags = ui::field_role::panel, .colour = 0, .title = "~4~~A~~3~~",
                            .text = text.c_str()});
 }
 
@@ -74,14 +74,14 @@ ui::Field make_treat(int row)
 {
     const std::string name = ui::fmt("TREAT%d", row);
     return ui::make_field({.name = name.c_str(), .column = 29, .row = 9 + row, .width = 4, .height = 1, .level = 6,
-                           .flags = 0x0040, .colour = 0});
+                           .flags = ui::field_role::text, .colour = 0});
 }
 
 ui::Field make_coeff(int row)
 {
     const std::string name = ui::fmt("COEFF%d", row);
     return ui::make_field({.name = name.c_str(), .column = 45, .row = 9 + row, .width = 9, .height = 1, .level = 6,
-                           .flags = 0x4270, .colour = 1});
+                           .flags = ui::field_role::text_input | ui::field_flag::replace_first, .colour = 1});
 }
 
 } // namespace analyses::anova1

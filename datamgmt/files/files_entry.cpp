@@ -307,7 +307,8 @@ int files_entry(ui::Kit& kit, datafile::DataFilePtr& active)
         case make: {
             datafile::closedfn(active);
             ui::clear_screen(kit);
-            int flags = 0x1703;
+            int flags = services::fileopts::status_starts_active | services::fileopts::title_enabled |
+                        services::fileopts::size_enabled;
             services::fileopts::create_dialog(kit, active, flags, 0, nullptr);
             break;
         }

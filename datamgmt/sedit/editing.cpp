@@ -247,7 +247,10 @@ void Editor::edit()
         // The first character typed replaces the cell's text, as a new
         // value is what a cell usually receives; cursor keys first edit it.
         ui::Field cell = ui::make_field({.name = "SE_CELL", .column = c.x, .row = kGridTop + row_, .width = c.width,
-                                         .height = 1, .flags = 0x4050, .colour = 0});
+                                         .height = 1,
+                                         .flags = ui::field_flag::input | ui::field_flag::show_edit |
+                                                  ui::field_flag::replace_first,
+                                         .colour = 0});
         cell.set_text(shown);
         int code = 0;
         try {

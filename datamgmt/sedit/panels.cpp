@@ -7,9 +7,9 @@ namespace datamgmt::sedit {
 using ui::make_field;
 
 namespace {
-constexpr std::uint16_t kFrame = 0x8640;
-constexpr std::uint16_t kNumber = 0x4274;  // input, whole number in range, stays at the end
-constexpr std::uint16_t kText = 0x4260;
+constexpr std::uint16_t kFrame = ui::field_role::panel;
+constexpr std::uint16_t kNumber = ui::field_role::number_input;  // input, whole number in range, stays at the end
+constexpr std::uint16_t kText = ui::field_role::text_input;
 } // namespace
 
 ui::Field make_se_prog()
@@ -27,13 +27,13 @@ ui::Field make_se_mbox()
 ui::Field make_se_menu()
 {
     return make_field({.name = "SE_MENU", .column = 2, .row = 2, .width = 28, .height = 1, .level = 3,
-                       .flags = 0x0040, .colour = 0, .text = "File Options Enter/Edit Quit"});
+                       .flags = ui::field_role::text, .colour = 0, .text = "File Options Enter/Edit Quit"});
 }
 
 ui::Field make_se_help()
 {
     return make_field({.name = "SE_HELP", .column = 2, .row = 1, .width = 31, .height = 1, .level = 3,
-                       .flags = 0x0040, .colour = 4, .buffer_rows = 4,
+                       .flags = ui::field_role::text, .colour = 4, .buffer_rows = 4,
                        .text = "Sedit File Command Menu\nSedit Options Command Menu\n"
                                "Screen Edit the VERDA Data File\nReturn to Program Menu"});
 }
@@ -41,14 +41,14 @@ ui::Field make_se_help()
 ui::Field make_op_menu()
 {
     return make_field({.name = "OP_MENU", .column = 2, .row = 2, .width = 59, .height = 1, .level = 3,
-                       .flags = 0x0040, .colour = 0,
+                       .flags = ui::field_role::text, .colour = 0,
                        .text = "Insert_Cases Remove_Cases Define Newtxt Variables Goto Quit"});
 }
 
 ui::Field make_op_help()
 {
     return make_field({.name = "OP_HELP", .column = 2, .row = 1, .width = 61, .height = 1, .level = 3,
-                       .flags = 0x0040, .colour = 4, .buffer_rows = 7,
+                       .flags = ui::field_role::text, .colour = 4, .buffer_rows = 7,
                        .text = "Insert or Append Cases to the Current VERDA Data File\n"
                                "Remove a Range of Cases from the Current VERDA Data File\n"
                                "Define New Variables for the Current VERDA Data File\n"
@@ -61,7 +61,7 @@ ui::Field make_op_help()
 ui::Field make_edithlp()
 {
     return make_field({.name = "EDITHLP", .column = 44, .row = 2, .width = 34, .height = 1, .level = 2,
-                       .flags = 0x0040, .colour = 4, .text = "Press ESC to end EDIT, F1 for Help"});
+                       .flags = ui::field_role::text, .colour = 4, .text = "Press ESC to end EDIT, F1 for Help"});
 }
 
 ui::Field make_b_blank()

@@ -198,7 +198,7 @@ void Editor::define_variables()
         return;
     }
     while (file_ && file_->free() > 0) {
-        shell::DefineForm f = shell::make_define_form();
+        ui::DefineForm f = ui::make_define_form();
         const int room = std::min(file_->free(), datafile::kMaxTextWidth);
         f.size.set_text(std::to_string(std::min(file_->free(), 4)));
         ui::set_field_range(f.size, 1, room);

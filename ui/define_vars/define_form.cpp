@@ -2,17 +2,13 @@
 
 #include <string>
 
-namespace shell {
+namespace ui {
 
 namespace {
 
-// Input fields: stop here (0x4000), show the text while editing (0x0040).
-// The number fields also keep the cursor at the last position (0x0020), take
-// a first digit as a new value (0x0010) and hold whole numbers in range
-// (0x0004).
-constexpr std::uint16_t kText = 0x4040 | ui::field_flag::stay_at_end;
-constexpr std::uint16_t kChoice = 0x4040 | ui::field_flag::upper_case;
-constexpr std::uint16_t kNumber = 0x4074;
+constexpr std::uint16_t kText = field_flag::input | field_flag::show_edit | field_flag::stay_at_end;
+constexpr std::uint16_t kChoice = field_flag::input | field_flag::show_edit | field_flag::upper_case;
+constexpr std::uint16_t kNumber = kText | field_flag::replace_first | field_flag::ranged;
 
 std::string panel_row(std::initializer_list<std::pair<int, const char*>> labels)
 {
@@ -31,7 +27,7 @@ DefineForm make_define_form()
     DefineForm f;
     // Panel 76 x 10 at (0, 0); form_open moves it, and the fields with it.
     f.frame = ui::make_field({.name = "DEF_PANL", .column = 0, .row = 0, .width = 76, .height = 10,
-                              .level = 1, .flags = ui::field_flag::border, .colour = 0,
+                              .level = 1, .flags = field_flag::border, .colour = 0,
                               .title = "~4~~A~ Define Variable ~3~~"});
     f.frame.set_row_text(2, panel_row({{30, "Define Variable"}}));
     f.frame.set_row_text(3, panel_row({{9, "[ENTER] accepts, [ESC] abandons, [F1] explains a field."}}));
@@ -42,7 +38,7 @@ DefineForm make_define_form()
                              .flags = kText, .colour = 1,
                              .prompt = " Description of the new variable."});
     f.type = ui::make_field({.name = "DEF_TYPE", .column = 7, .row = 8, .width = 7, .level = 2,
-                             .flags = kChoice, .colour = 1, .input_type = ui::input_type::choice,
+                             .flags = kChoice, .colour = 1, .input_type = input_type::choice,
                              .prompt = " Variable type.  [SPACEBAR] to select from available options.",
                              .choices = "/A/NUMERIC/TEXT/", .text = "NUMERIC"});
     f.size = ui::make_field({.name = "DEF_SIZE", .column = 21, .row = 8, .width = 3, .level = 2,
@@ -62,4 +58,4 @@ DefineForm make_define_form()
     return f;
 }
 
-} // namespace shell
+} // namespace ui

@@ -5,7 +5,7 @@
 // initial values.
 #include "ui/kit/field.h"
 
-namespace shell {
+namespace ui {
 
 struct DefineForm {
     ui::Field frame;
@@ -18,4 +18,4 @@ struct DefineForm {
 
 DefineForm make_define_form();
 
-} // namespace shell
+} // namespace ui

@@ -12,7 +12,7 @@
 #include "ui/text/field_numbers.h"
 #include "ui/text/text.h"
 
-namespace shell {
+namespace ui {
 
 namespace {
 
@@ -83,4 +83,4 @@ int getdef(ui::Kit& kit, datafile::DataFile& df)
     return defvar(kit, df);
 }
 
-} // namespace shell
+} // namespace ui

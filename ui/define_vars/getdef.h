@@ -16,7 +16,7 @@ namespace ui {
 class Kit;
 }
 
-namespace shell {
+namespace ui {
 
 // Asks "Do you want to establish new variables" first (only when the file
 // already has variables; Esc counts as Yes), then runs defvar.
@@ -25,4 +25,4 @@ int getdef(ui::Kit& kit, datafile::DataFile& df);
 // Runs the define form once, without the question.
 int defvar(ui::Kit& kit, datafile::DataFile& df);
 
-} // namespace shell
+} // namespace ui

@@ -64,7 +64,7 @@ Field make_ms_yesno();         // MS_YESNO
 Field make_ms_ynans();         // MS_YNANS
 Field make_ms_msg();           // MS_MSG: one-row line, buffer 81 columns
 
-// Gives an input field the limits low..high (whole numbers, flag 0x0004);
+// Gives an input field the limits low..high (whole numbers, field_flag::ranged);
 // returns 1 when the field has no extension, else 0. clear_field_range
 // gives the field back the range string it had before; 1 when there is
 // nothing to restore. The earlier string is kept in the field's extension.

@@ -22,7 +22,7 @@ int notice_box(Kit& kit, const char* title, const std::vector<std::string>& line
     width = std::clamp(width, 1, max_width);
     // A row holds a full-width line of 79 characters and its terminating zero.
     Field box = make_field({.name = "MSGBOX", .width = width, .height = std::max(height, 1),
-                            .level = kit.top_level() + 1, .flags = 0x4640, .colour = style.colour,
+                            .level = kit.top_level() + 1, .flags = field_role::message_box, .colour = style.colour,
                             .buffer_columns = max_width + 1, .buffer_rows = 23, .fill = style.fill});
     box.set_title(t);
     box.column = col != 0 ? col : (80 - width) / 2;

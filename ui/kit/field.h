@@ -28,6 +28,27 @@ inline constexpr std::uint16_t two_decimals = 0x0002;
 inline constexpr std::uint16_t kit_0001 = 0x0001;    // kit bit, carried
 } // namespace field_flag
 
+// The flag sets panels are built from, by the part a field plays.
+namespace field_role {
+// A bordered panel or frame showing its text (forms are opened on one).
+inline constexpr std::uint16_t panel = field_flag::display | field_flag::border | field_flag::kit_0200 |
+    field_flag::show_edit;
+// Text without a border: labels, counters, menu rows, help lines.
+inline constexpr std::uint16_t text = field_flag::show_edit;
+// A bordered box that holds the keyboard until a key (message boxes).
+inline constexpr std::uint16_t message_box = field_flag::input | field_flag::border |
+    field_flag::kit_0200 | field_flag::show_edit;
+// A typed text; the cursor stays on the last position.
+inline constexpr std::uint16_t text_input = field_flag::input | field_flag::kit_0200 |
+    field_flag::show_edit | field_flag::stay_at_end;
+// A typed whole number within the field's range; the first digit typed
+// replaces the value.
+inline constexpr std::uint16_t number_input = text_input | field_flag::replace_first | field_flag::ranged;
+// The "Y/N " answer of a yes/no question.
+inline constexpr std::uint16_t answer = field_flag::display | field_flag::input | field_flag::show_edit |
+    field_flag::stay_at_end;
+} // namespace field_role
+
 // Input types.
 namespace input_type {
 inline constexpr int text = 0;  // text or number

@@ -127,7 +127,7 @@ int close_field(Kit& kit, Field& field);
 // Fills the buffer with the fill character.
 void clear_field(Kit& kit, Field& field);
 // Writes text into the current buffer row (field.cursor_row), padded with
-// the fill character, right-aligned under flag 0x0008. Returns 1 when the
+// the fill character, right-aligned under field_flag::right_align. Returns 1 when the
 // text was too long (it is cut), else 0. Does not redraw.
 int put_field_text(Kit& kit, Field& field, std::string_view text);
 // Edits the field's current row; returns the key code that ended input

@@ -38,11 +38,13 @@ void make_panels(Macros& m)
 {
     if (m.panels_made) return;
     m.borf = make_field({.name = "MCRO_BORF", .column = 5, .row = 10, .width = 71, .height = 3,
-                         .level = 1, .flags = 0x8640, .colour = 0,
+                         .level = 1, .flags = field_role::panel, .colour = 0,
                          .title = "/4/0/A/ Macro Define /3/0/",
                          .text = "\n  Enter the number of the macro which you wish to define (0-9):"});
     m.num = make_field({.name = "MCRO_NUM", .column = 70, .row = 11, .width = 4, .height = 1, .level = 2,
-                        .flags = 0x4074, .colour = 1, .extension = true});
+                        .flags = field_flag::input | field_flag::show_edit | field_flag::stay_at_end |
+                                 field_flag::replace_first | field_flag::ranged,
+                        .colour = 1, .extension = true});
     m.panels_made = true;
 }
 

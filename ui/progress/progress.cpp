@@ -19,10 +19,10 @@ Progress::Progress(Kit& kit, const ProgressPanel& panel) : kit_(kit)
     std::string title = panel.title ? fmt("~4~0~A~ %s ~3~0~", panel.title) : std::string("~4~~A~~3~~");
     std::string text = "\n" + std::string(panel.label ? panel.label : "");
     box_ = make_field({.name = "RUN_STAT", .column = panel.column, .row = panel.row, .width = box_width,
-                       .height = 3, .level = 9, .flags = 0x8640, .colour = 0, .title = title.c_str(),
+                       .height = 3, .level = 9, .flags = field_role::panel, .colour = 0, .title = title.c_str(),
                        .text = text.c_str()});
     counter_ = make_field({.name = "READ_ROW", .column = panel.column + counter_offset, .row = panel.row + 1,
-                           .width = counter_width, .height = 1, .level = 10, .flags = 0x0040, .colour = 4});
+                           .width = counter_width, .height = 1, .level = 10, .flags = field_role::text, .colour = 4});
 }
 
 Progress::~Progress() { close(); }

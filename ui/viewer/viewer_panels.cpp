@@ -11,7 +11,7 @@ Field make_scr_view()
     s.width = 80;
     s.height = 25;
     s.level = 5;
-    s.flags = 0x8640;
+    s.flags = field_role::panel;
     s.title = "~4~0~A~ View Output ~3~0~";
     s.text =
         "\n"
@@ -29,7 +29,7 @@ Field make_pr_instr()
     s.width = 78;
     s.height = 23;
     s.level = 6;
-    s.flags = 0x8640;
+    s.flags = field_role::panel;
     s.title = "~4~~A~ Instructions ~3~~";
     s.text =
         "  Text limits   : 4095 lines x 255 characters, or maximum available memory.\n"

@@ -26,7 +26,7 @@ protected:
     }
     int run_getdef(ui::HeadlessSession& s)
     {
-        return s.run([&](ui::Kit& kit) { return shell::getdef(kit, *df); });
+        return s.run([&](ui::Kit& kit) { return ui::getdef(kit, *df); });
     }
     fixtures::TempDir dir;
     datafile::DataFilePtr df;
@@ -135,7 +135,7 @@ TEST_F(DefineVars, NoEscAndHelp)
     {
         // defvar asks nothing.
         ui::HeadlessSession s("{Esc}");
-        EXPECT_EQ(s.run([&](ui::Kit& kit) { return shell::defvar(kit, *df); }), 0);
+        EXPECT_EQ(s.run([&](ui::Kit& kit) { return ui::defvar(kit, *df); }), 0);
     }
     reopen();
     EXPECT_EQ(df->nvars(), 3);
