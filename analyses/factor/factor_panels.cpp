@@ -10,9 +10,9 @@ namespace analyses::factor {
 
 namespace {
 
-constexpr std::uint16_t kBox = 0x8640;    // bordered box with its title
-constexpr std::uint16_t kInput = 0x4270;  // one-line input field
-constexpr std::uint16_t kWhole = 0x4274;  // whole number within its range
+constexpr std::uint16_t kBox = ui::field_role::panel;
+constexpr std::uint16_t kInput = ui::field_role::text_input | ui::field_flag::replace_first;
+constexpr std::uint16_t kWhole = ui::field_role::number_input;
 
 ui::Field box(const char* name, int column, int row, int width, int height, int level, const std::string& title,
               const std::string& text)
@@ -99,7 +99,7 @@ ui::Field make_aovtab(int rows, bool custom)
 ui::Field make_isok2()
 {
     return ui::make_field({.name = "ISOK2", .column = 71, .row = 5, .width = 3, .height = 1, .level = 5,
-                           .flags = 0xc060, .colour = 1, .input_type = ui::input_type::yes_no, .text = "Y/N"});
+                           .flags = ui::field_role::answer, .colour = 1, .input_type = ui::input_type::yes_no, .text = "Y/N"});
 }
 
 ui::Field make_kvalue(int row) { return input("KVALUE", 10, row, 6, 5); }
@@ -138,7 +138,7 @@ ui::Field make_varinfo(int rows)
 ui::Field make_isok1()
 {
     return ui::make_field({.name = "ISOK1", .column = 45, .row = 21, .width = 3, .height = 1, .level = 5,
-                           .flags = 0xc060, .colour = 1, .input_type = ui::input_type::yes_no, .text = "Y/N"});
+                           .flags = ui::field_role::answer, .colour = 1, .input_type = ui::input_type::yes_no, .text = "Y/N"});
 }
 
 ui::Field make_fac_covb()
