@@ -1,6 +1,7 @@
 #include "shell/catalogue.h"
 
 #include "analyses/probabil/probabil.h"
+#include "analyses/regr/regr.h"
 #include "analyses/anova1/anova1.h"
 #include "analyses/chisqr/chisqr.h"
 #include "analyses/corr/corr.h"
@@ -62,7 +63,7 @@ constexpr std::array<Subprogram, kSubprogramCount> kCatalogue{{
     {"PROBABIL",  no_file, handle,  analyses::probabil::probabil_entry},
     {"PROBIT",    file,    handle,  not_built},
     {"RANGE",     no_file, handle,  not_built},
-    {"REGR",      file,    handle,  not_built},
+    {"REGR",      file,    handle,  analyses::regr::regr_entry},
     {"SEDIT",     no_file, address, datamgmt::sedit::sedit_entry},
     {"SELECT",    no_file, handle,  not_built},
     {"SORT",      no_file, address, not_built},
