@@ -1,6 +1,7 @@
 #include "shell/catalogue.h"
 
 #include "analyses/probabil/probabil.h"
+#include "analyses/range/range.h"
 #include "analyses/regr/regr.h"
 #include "analyses/anova1/anova1.h"
 #include "analyses/chisqr/chisqr.h"
@@ -62,7 +63,7 @@ constexpr std::array<Subprogram, kSubprogramCount> kCatalogue{{
     {"PRLIST",    file,    handle,  not_built},
     {"PROBABIL",  no_file, handle,  analyses::probabil::probabil_entry},
     {"PROBIT",    file,    handle,  not_built},
-    {"RANGE",     no_file, handle,  not_built},
+    {"RANGE",     no_file, handle,  analyses::range::range_entry},
     {"REGR",      file,    handle,  analyses::regr::regr_entry},
     {"SEDIT",     no_file, address, datamgmt::sedit::sedit_entry},
     {"SELECT",    no_file, handle,  not_built},

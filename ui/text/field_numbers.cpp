@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <locale.h>
 #include <string>
@@ -21,10 +22,12 @@ std::size_t skip_blanks(std::string_view text)
 
 } // namespace
 
-double read_real(std::string_view text)
+namespace {
+
+// The decimal number read_real reads from text[start]: its end, or npos
+// when there are no digits.
+std::size_t number_end(std::string_view text, std::size_t i)
 {
-    std::size_t i = skip_blanks(text);
-    const std::size_t start = i;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     std::size_t digits = 0;
     while (i < text.size() && is_digit(text[i])) ++i, ++digits;
@@ -32,7 +35,7 @@ double read_real(std::string_view text)
         ++i;
         while (i < text.size() && is_digit(text[i])) ++i, ++digits;
     }
-    if (digits == 0) return 0.0;
+    if (digits == 0) return std::string_view::npos;
     std::size_t end = i;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         std::size_t j = i + 1;
@@ -42,11 +45,29 @@ double read_real(std::string_view text)
             end = j;
         }
     }
+    return end;
+}
+
+} // namespace
+
+double read_real(std::string_view text)
+{
+    const std::size_t start = skip_blanks(text);
+    const std::size_t end = number_end(text, start);
+    if (end == std::string_view::npos) return 0.0;
     // strtod_l: a decimal point whatever the user's locale. The text handed
     // over is only the number matched above, so strtod reads no other form.
     static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     const std::string number(text.substr(start, end - start));
     return strtod_l(number.c_str(), nullptr, c_locale);
+}
+
+bool is_real_text(std::string_view text)
+{
+    const std::size_t end = number_end(text, skip_blanks(text));
+    if (end == std::string_view::npos) return false;
+    if (skip_blanks(text.substr(end)) != text.size() - end) return false;
+    return std::isfinite(read_real(text));
 }
 
 int read_whole(std::string_view text)

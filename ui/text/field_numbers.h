@@ -12,6 +12,10 @@ namespace ui {
 // (they read as 0); a number too large for a double reads as +-infinity.
 double read_real(std::string_view text);
 
+// True when the text, blanks aside, is one such number and finite ("2.5",
+// " 1e-3 "); false for blank text, "abc", "3,841", "1e999", "nan".
+bool is_real_text(std::string_view text);
+
 // The integer conversion of a field's text: leading blanks, a sign and
 // digits; nothing readable gives 0, values beyond an int are held at its
 // limits.
