@@ -8,10 +8,9 @@
 #include "analyses/range/range_panels.h"
 #include "analyses/range/range_report.h"
 #include "datafile/missing_value.h"
-#include "services/numeric_variables.h"
+#include "services/printer_codes.h"
 #include "services/panels.h"
 #include "services/report_file_sink.h"
-#include "ui/config/config.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/dialogs/form.h"
 #include "ui/format/fmt.h"
@@ -83,7 +82,7 @@ int run_test(ui::Kit& kit, datafile::DataFile* df, const RangeRequest& q)
     try {
         means.reserve(static_cast<std::size_t>(q.n));
     } catch (const std::bad_alloc&) {
-        services::message_error(kit, "Insufficient Memory", "Select fewer means to be sorted.");
+        ui::message_error(kit, "Insufficient Memory", "Select fewer means to be sorted.");
         return 1;
     }
     RangeSource source;
@@ -93,7 +92,7 @@ int run_test(ui::Kit& kit, datafile::DataFile* df, const RangeRequest& q)
         type_means(kit, q.n, means);
     }
     if (static_cast<int>(means.size()) < q.n) {
-        services::message_error(kit, kReadError, "Erroneous data.  Cannot continue.");
+        ui::message_error(kit, kReadError, "Erroneous data.  Cannot continue.");
         return 1;
     }
     status.set("Sorting means  ");
@@ -101,13 +100,13 @@ int run_test(ui::Kit& kit, datafile::DataFile* df, const RangeRequest& q)
     const RangeResult result = compute_range(means, q.params);
     if (result.too_many_columns) {
         const std::string title = ui::fmt("Rank exceeds max of %d", kMaxLetterColumns);
-        services::message_error(kit, title.c_str(), "Select fewer means to be sorted.");
+        ui::message_error(kit, title, "Select fewer means to be sorted.");
         return 1;
     }
     ui::Report report;
     if (!report.open(kit)) return 1;
     services::ReportFileSink out(report);
-    write_range_report(out, config::current().codes, source, q.params, means, result);
+    write_range_report(out, services::configured_printer_codes(), source, q.params, means, result);
     return report.finish(kit) == 0 ? 0 : 1;
 }
 

@@ -31,7 +31,7 @@ void write_test(services::ReportSink& out, const RangeParams& p, const RangeResu
 
 } // namespace
 
-void write_range_report(services::ReportSink& out, const config::PrinterCodes& codes, const RangeSource& source,
+void write_range_report(services::ReportSink& out, const services::PrinterCodes& codes, const RangeSource& source,
                         const RangeParams& params, std::span<const double> means, const RangeResult& result)
 {
     if (source.disk) {
@@ -39,17 +39,17 @@ void write_range_report(services::ReportSink& out, const config::PrinterCodes& c
                                       {.data_file = "\nData File : %s%s%s\n",
                                        .title = "Title : %s\n\n",
                                        .case_range = "Case Range : %d - %d\n"},
-                                      source.data_file_name, source.title, source.first, source.last);
+                                      codes, source.data_file_name, source.title, source.first, source.last);
         out.print("Variable %d : %s\n", source.variable, source.description.c_str());
     } else {
-        out.print("\nData File : %sKeyboard%s\n\n", codes.double_on.c_str(), codes.double_off.c_str());
+        out.print("\nData File : %sKeyboard%s\n\n", codes.enlarged_on.c_str(), codes.enlarged_off.c_str());
     }
-    out.print("Function : %sRANGE%s\n\n\n", codes.double_on.c_str(), codes.double_off.c_str());
+    out.print("Function : %sRANGE%s\n\n\n", codes.enlarged_on.c_str(), codes.enlarged_off.c_str());
     out.print("Error Mean Square = %#-10.4g\n", params.mse);
     out.print("Error Degrees of Freedom = %d\n", params.df);
     out.print("No. of observations to calculate a mean = %d\n\n", params.r);
     write_test(out, params, result);
-    out.write(codes.compress_on);
+    out.write(codes.compressed_on);
     out.write("\n");
 
     const int w = result.columns;
@@ -63,7 +63,7 @@ void write_range_report(services::ReportSink& out, const config::PrinterCodes& c
                   result.letters[left].c_str(), static_cast<int>(right) + 1, means[right], w, w,
                   result.letters[right].c_str());
     }
-    out.write(codes.compress_off);
+    out.write(codes.compressed_off);
     out.write(codes.form_feed);
 }
 

@@ -7,7 +7,7 @@
 
 #include "analyses/range/range_compute.h"
 #include "services/report_sink.h"
-#include "ui/config/config.h"
+#include "services/printer_codes.h"
 
 namespace analyses::range {
 
@@ -20,7 +20,7 @@ struct RangeSource {
     std::string description;
 };
 
-void write_range_report(services::ReportSink& out, const config::PrinterCodes& codes, const RangeSource& source,
+void write_range_report(services::ReportSink& out, const services::PrinterCodes& codes, const RangeSource& source,
                         const RangeParams& params, std::span<const double> means, const RangeResult& result);
 
 } // namespace analyses::range

@@ -42,4 +42,12 @@ TEST(ProbabilFieldValues, WholeNumbers)
     EXPECT_EQ(read_whole("99999999999"), 2147483647);
 }
 
+TEST(ProbabilFieldValues, WholeTextIsANumberOrNot)
+{
+    for (const char* yes : {"2.5", " 1e-3 ", "-7", "+.5", "5.", "4.6  "})
+        EXPECT_TRUE(ui::is_real_text(yes)) << yes;
+    for (const char* no : {"", "   ", "abc", "3,841", "1e999", "nan", "inf", "2.5x", "1 2", ".", "-"})
+        EXPECT_FALSE(ui::is_real_text(no)) << no;
+}
+
 } // namespace
