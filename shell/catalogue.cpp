@@ -6,6 +6,7 @@
 #include "analyses/anova1/anova1.h"
 #include "analyses/chisqr/chisqr.h"
 #include "analyses/corr/corr.h"
+#include "analyses/hotellin/hotellin.h"
 #include "analyses/stat/stat.h"
 #include "analyses/ttest/ttest.h"
 #include "datamgmt/files/files.h"
@@ -48,7 +49,7 @@ constexpr std::array<Subprogram, kSubprogramCount> kCatalogue{{
     {"FREQ",      file,    handle,  not_built},
     {"GROUPIT",   file,    handle,  not_built},
     {"HIERARCH",  file,    handle,  not_built},
-    {"HOTELLIN",  file,    handle,  not_built},
+    {"HOTELLIN",  file,    handle,  analyses::hotellin::hotellin_entry},
     {"LATINSQ",   file,    handle,  not_built},
     {"LP",        file,    handle,  not_built},
     {"MEAN",      file,    handle,  not_built},
