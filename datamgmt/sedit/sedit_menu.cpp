@@ -8,7 +8,7 @@
 #include "datamgmt/sedit/case_ops.h"
 #include "datamgmt/sedit/editor.h"
 #include "datamgmt/sedit/panels.h"
-#include "ui/define_vars/define_form.h"
+#include "ui/define_vars/getdef.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/dialogs/form.h"
 #include "ui/format/fmt.h"
@@ -198,42 +198,23 @@ void Editor::define_variables()
         return;
     }
     while (file_ && file_->free() > 0) {
-        ui::DefineForm f = ui::make_define_form();
-        const int room = std::min(file_->free(), datafile::kMaxTextWidth);
-        f.size.set_text(std::to_string(std::min(file_->free(), 4)));
-        ui::set_field_range(f.size, 1, room);
-        ui::Form form{&f.frame,
-                      "0",
-                      {{&f.desc, nullptr, nullptr},
-                       {&f.type, nullptr, nullptr},
-                       {&f.size, nullptr, nullptr},
-                       {&f.left, nullptr, nullptr},
-                       {&f.right, nullptr, nullptr}}};
-        const std::string title = ui::fmt("DEFINE variable %d [%d bytes free] (Press ESC to Abort)",
-                                          file_->nvars() + 1, file_->free());
-        ui::form_open(kit_, form, title.c_str(), 1, 1);
-        const int abandoned = ui::form_run(kit_, form);
-        ui::form_close(kit_, form);
-        if (abandoned != 0)
-            return;
+        // putdef rewrites every case: the window's edits go to the file first.
         if (window_.flush(*file_) != 0) {
             fail_and_close("SEDIT", "ERROR : putcase() failed");
             return;
         }
-        datafile::VarInfo info;
-        info.description = ui::trim_right(f.desc.text());
-        info.type = ui::trim_right(f.type.text()) == "NUMERIC" ? 'N' : 'T';
-        info.width = static_cast<std::int16_t>(number_of(f.size));
-        info.left = static_cast<std::int16_t>(number_of(f.left));
-        info.right = static_cast<std::int16_t>(number_of(f.right));
-        if (info.is_text())
-            info.right = 0;
-        const bool ok = datafile::putdef(*file_, info) == 0;
+        const int before = file_->nvars();
+        const int failed = ui::defvar(kit_, *file_,
+                                      {.title_tail = " (Press ESC to Abort)",
+                                       .size = std::min(file_->free(), datafile::kNumericWidth),
+                                       .size_low = 1,
+                                       .size_high = std::min(file_->free(), datafile::kMaxTextWidth)});
+        const bool ok = file_->nvars() > before;
+        if (!ok && failed == 0)
+            return;  // Esc
         if (ok) {
             selected_.resize(static_cast<std::size_t>(file_->nvars()), false);
             selected_.back() = true;
-        } else {
-            ui::errbox(kit_, "Define Failed", "Reason", 0, 0);
         }
         // Every case was rewritten with the new field: the window reads them again.
         window_.clear();

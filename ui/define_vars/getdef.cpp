@@ -1,6 +1,5 @@
 #include "ui/define_vars/getdef.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -8,6 +7,7 @@
 #include "ui/define_vars/define_form.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/dialogs/form.h"
+#include "ui/format/fmt.h"
 #include "ui/kit/kit.h"
 #include "ui/text/field_numbers.h"
 #include "ui/text/text.h"
@@ -45,9 +45,13 @@ std::int16_t number_of(const ui::Field& f)
 
 } // namespace
 
-int defvar(ui::Kit& kit, datafile::DataFile& df)
+int defvar(ui::Kit& kit, datafile::DataFile& df, const DefineOptions& options)
 {
     DefineForm f = make_define_form();
+    const DefineOptions plain;
+    if (options.size != plain.size) f.size.set_text(std::to_string(options.size));
+    if (options.size_low != plain.size_low || options.size_high != plain.size_high)
+        ui::set_field_range(f.size, options.size_low, options.size_high);
     ui::Form form{&f.frame,
                   "0",
                   {{&f.desc, nullptr, nullptr},
@@ -55,9 +59,9 @@ int defvar(ui::Kit& kit, datafile::DataFile& df)
                    {&f.size, nullptr, nullptr},
                    {&f.left, nullptr, left_help},
                    {&f.right, nullptr, right_help}}};
-    char title[64];
-    std::snprintf(title, sizeof title, "DEFINE variable %d [%d bytes free]", df.nvars() + 1, df.free());
-    ui::form_open(kit, form, title, 1, 1);
+    const std::string title =
+        ui::fmt("DEFINE variable %d [%d bytes free]", df.nvars() + 1, df.free()) + std::string(options.title_tail);
+    ui::form_open(kit, form, title.c_str(), 1, 1);
     int abandoned = ui::form_run(kit, form);
     ui::form_close(kit, form);
     if (abandoned != 0) return 0;
@@ -67,7 +71,7 @@ int defvar(ui::Kit& kit, datafile::DataFile& df)
     info.type = ui::trim_right(f.type.text()) == "NUMERIC" ? 'N' : 'T';
     info.width = number_of(f.size);
     info.left = number_of(f.left);
-    info.right = number_of(f.right);
+    info.right = info.is_text() ? 0 : number_of(f.right);
     if (datafile::putdef(df, info) != 0) {
         ui::errbox(kit, "Define Failed", "Reason", 0, 0);
         return 1;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "datafile/errors.h"
+#include "ui/dialogs/dialogs.h"
 #include "ui/files/file_names.h"
 
 namespace ui {
@@ -124,6 +125,14 @@ const char* copy_failure_text(CopyFailure failure) {
     case CopyFailure::none: break;
     }
     return "";
+}
+
+int copyfile(Kit& kit, const std::string& source, const std::string& destination)
+{
+    const CopyFailure failure = copy_file(source, destination);
+    if (failure == CopyFailure::none) return 0;
+    errbox(kit, "FILE COPY", copy_failure_text(failure), 0, 0);
+    return 1;
 }
 
 } // namespace ui

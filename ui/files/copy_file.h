@@ -1,6 +1,9 @@
 #pragma once
-// Copying a file (backups, restores, saving a report), without a screen.
+// Copying a file (backups, restores, saving a report): copy_file without a
+// screen, copyfile with the failure shown in an error box.
 #include <string>
+
+#include "ui/kit/kit.h"
 
 namespace ui {
 
@@ -18,5 +21,9 @@ CopyFailure copy_file(const std::string& source, const std::string& destination)
 // "ERROR: Failure opening source", "ERROR: Failure creating destination",
 // "ERROR: Failure reading file.", "ERROR: Failure writing file." ("" for none).
 const char* copy_failure_text(CopyFailure failure);
+
+// Copies source to destination (copy_file); 0, or 1 after an error box titled
+// "FILE COPY" with the failure's text and the system's reason.
+int copyfile(Kit& kit, const std::string& source, const std::string& destination);
 
 } // namespace ui
