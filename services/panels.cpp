@@ -6,10 +6,6 @@
 
 namespace services {
 
-namespace {
-constexpr int kTitleSeconds = 7;
-}
-
 ui::Field make_title_panel(const TitlePanel& p)
 {
     ui::Field f = ui::make_field({.name = p.name, .column = p.column, .row = p.row, .width = p.width,
@@ -24,10 +20,10 @@ ui::Field make_title_panel(const TitlePanel& p)
     return f;
 }
 
-void show_title_panel(ui::Kit& kit, ui::Field& panel)
+void show_title_panel(ui::Kit& kit, ui::Field& panel, int seconds)
 {
     ui::show_field(kit, panel, ui::show_mode::window);
-    ui::wait_key(kit, kTitleSeconds);
+    ui::wait_key(kit, seconds);
     ui::close_field(kit, panel);
 }
 

@@ -17,8 +17,9 @@ struct TitlePanel {
 };
 
 ui::Field make_title_panel(const TitlePanel& panel);
-// Shows the panel for 7 seconds or until a key is pressed, then closes it.
-void show_title_panel(ui::Kit& kit, ui::Field& panel);
+// Shows the panel for some seconds (7 unless said) or until a key is
+// pressed, then closes it.
+void show_title_panel(ui::Kit& kit, ui::Field& panel, int seconds = 7);
 
 // A bordered box of three rows, the text on the middle one, centred across the
 // screen and centred on the given row (the box shows rows row - 1 to row + 1).

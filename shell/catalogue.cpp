@@ -4,6 +4,7 @@
 #include "analyses/range/range.h"
 #include "analyses/regr/regr.h"
 #include "analyses/anova1/anova1.h"
+#include "analyses/anova2/anova2.h"
 #include "analyses/chisqr/chisqr.h"
 #include "analyses/corr/corr.h"
 #include "analyses/hotellin/hotellin.h"
@@ -29,7 +30,7 @@ constexpr std::array<Subprogram, kSubprogramCount> kCatalogue{{
     {"ACSERIES",  no_file, address, not_built},
     {"ADDON",     file,    handle,  not_built},
     {"ANOVA-1",   file,    handle,  analyses::anova1::anova1_entry},
-    {"ANOVA-2",   file,    handle,  not_built},
+    {"ANOVA-2",   file,    handle,  analyses::anova2::anova2_entry},
     {"ANOVALAT",  file,    handle,  not_built},
     {"ASCII",     no_file, address, not_built},  // mode 0 of the ASCII entry
     {"ASEDIT",    no_file, address, not_built},  // mode 1 of the ASCII entry

@@ -57,31 +57,4 @@ ui::Field make_var_grup() { return number_field("VAR_GRUP", 52, 3); }
 ui::Field make_low_levl() { return number_field("LOW_LEVL", 20, 6); }
 ui::Field make_high_lvl() { return number_field("HIGH_LVL", 44, 6); }
 
-ui::Field make_ct_bord(int visible_rows)
-{
-    std::string text = "\n  Enter the values for the following:"
-                       "\n   (Press <ESC> to abandon, <F10> to finish)"
-                       "\n        Treatment Number     Coefficient"
-                       "\n";
-    for (int r = 0; r < visible_rows; ++r) text += "\n";
-    text += "\n\n (The treatment coefficients must sum to zero.)";
-    return ui::make_field({.name = "CT_BORD", .column = 15, .row = 4, .width = 49, .height = visible_rows + 8,
-                           .level = 5, .flags = ui::field_role::panel, .colour = 0, .title = "~4~~A~~3~~",
-                           .text = text.c_str()});
-}
-
-ui::Field make_treat(int row)
-{
-    const std::string name = ui::fmt("TREAT%d", row);
-    return ui::make_field({.name = name.c_str(), .column = 29, .row = 9 + row, .width = 4, .height = 1, .level = 6,
-                           .flags = ui::field_role::text, .colour = 0});
-}
-
-ui::Field make_coeff(int row)
-{
-    const std::string name = ui::fmt("COEFF%d", row);
-    return ui::make_field({.name = name.c_str(), .column = 45, .row = 9 + row, .width = 9, .height = 1, .level = 6,
-                           .flags = ui::field_role::text_input | ui::field_flag::replace_first, .colour = 1});
-}
-
 } // namespace analyses::anova1

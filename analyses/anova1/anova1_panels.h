@@ -16,11 +16,4 @@ ui::Field make_var_grup();  // group variable number
 ui::Field make_low_levl();  // lowest group value
 ui::Field make_high_lvl();  // highest group value
 
-// The contrast panel CT_BORD for visible_rows rows of treatments (1 to 10),
-// and the row fields TREAT0..9 (display only) and COEFF0..9.
-inline constexpr int kContrastRows = 10;
-ui::Field make_ct_bord(int visible_rows);
-ui::Field make_treat(int row);
-ui::Field make_coeff(int row);
-
 } // namespace analyses::anova1

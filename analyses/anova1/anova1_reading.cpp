@@ -1,9 +1,8 @@
 #include "analyses/anova1/anova1_reading.h"
 
-#include <cmath>
-
 #include "datafile/numeric_fields.h"
 #include "services/case_pass.h"
+#include "services/group_level.h"
 #include "services/key_choice_notice.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/format/fmt.h"
@@ -38,9 +37,7 @@ const std::vector<std::string> kMissingLines{
 
 int treatment_of(double group_value, int lo, int hi)
 {
-    const double v = std::trunc(group_value);
-    if (!(v >= lo && v <= hi)) return -1;
-    return static_cast<int>(v) - lo;
+    return services::level_index(group_value, lo, hi).value_or(-1);
 }
 
 int read_anova1_data(ui::Kit& kit, datafile::DataFile& df, const Anova1Request& request, ui::Progress& progress,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "services/contrast_entry.h"
 #include "services/report_header.h"
 #include "ui/format/fmt.h"
 
@@ -96,21 +97,7 @@ void write_variable_section(services::ReportSink& out, bool first_section, int n
 void write_contrast(services::ReportSink& out, int lo, std::span<const double> coefficients,
                     const ContrastResult& c)
 {
-    const int t = static_cast<int>(coefficients.size());
-    const int m = t > 15 ? 3 : std::max(1, t / 5);
-    const int rows = t / m;
-    const int rest = t - m * rows;
-    auto cell = [&](int index) {
-        out.print("%4d %10.2f      ", lo + index, coefficients[static_cast<std::size_t>(index)]);
-    };
-    out.write("\n\n     Orthogonal Contrast:\n     -------------------\n     ");
-    for (int col = 0; col < m; ++col) out.write("Treat.    Coeff.     ");
-    out.write("\n     ");
-    for (int i = 0; i < rows; ++i) {
-        for (int col = 0; col < m; ++col) cell(std::min(col, rest) + col * rows + i);
-        out.write("\n     ");
-    }
-    for (int col = 0; col < rest; ++col) cell((col + 1) * (rows + 1) - 1);
+    services::write_contrast_coefficients(out, lo, coefficients);
     out.print("\n\n     Sum of Squares: %10.3f\n", c.ss);
     out.print("     Effect:         %10.3f\n", c.effect);
     out.print("     Error:          %10.3f\n", c.error);

@@ -1,170 +1,25 @@
 #include "analyses/anova1/contrast_dialog.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <string>
-
-#include "analyses/anova1/anova1_panels.h"
-#include "ui/dialogs/dialogs.h"
-#include "ui/format/fmt.h"
-#include "ui/kit/key_codes.h"
-#include "ui/text/text.h"
-
 namespace analyses::anova1 {
 
 namespace {
 
-constexpr double kSumTolerance = 0.01;
-
-class CoefficientPanel {
-public:
-    CoefficientPanel(ui::Kit& kit, int lo, ContrastEntry& entry)
-        : kit_(kit), lo_(lo), entry_(entry), t_(static_cast<int>(entry.coefficients.size())),
-          rows_(std::min(t_, kContrastRows)), frame_(make_ct_bord(rows_))
-    {
-        for (int r = 0; r < rows_; ++r) {
-            treat_.push_back(make_treat(r));
-            coeff_.push_back(make_coeff(r));
-        }
-        ui::show_field(kit_, frame_, ui::show_mode::window);
-    }
-    ~CoefficientPanel() { ui::close_field(kit_, frame_); }
-    CoefficientPanel(const CoefficientPanel&) = delete;
-    CoefficientPanel& operator=(const CoefficientPanel&) = delete;
-
-    // 0 finished (F10, or Enter on the last row with every treatment entered), 1 Esc.
-    int run();
-
-private:
-    void draw();
-    void store(int j, const std::string& typed) {
-        entry_.coefficients[static_cast<std::size_t>(j)] = typed.empty() ? 0.0 : std::strtod(typed.c_str(), nullptr);
-        entry_.entered[static_cast<std::size_t>(j)] = true;
-    }
-    void down();
-    void up();
-    bool all_entered() const
-    {
-        return std::all_of(entry_.entered.begin(), entry_.entered.end(), [](bool e) { return e; });
-    }
-
-    ui::Kit& kit_;
-    int lo_;
-    ContrastEntry& entry_;
-    int t_;
-    int rows_;
-    ui::Field frame_;
-    std::vector<ui::Field> treat_, coeff_;
-    int top_ = 0;  // treatment shown on the first row
-    int cur_ = 0;  // row of the cursor
-};
-
-void CoefficientPanel::draw()
-{
-    for (int r = 0; r < rows_; ++r) {
-        const int j = top_ + r;
-        treat_[static_cast<std::size_t>(r)].set_text(ui::fmt("%3d ", lo_ + j));
-        ui::Field& c = coeff_[static_cast<std::size_t>(r)];
-        c.set_text(entry_.entered[static_cast<std::size_t>(j)]
-                       ? ui::fmt("%8.2f", entry_.coefficients[static_cast<std::size_t>(j)])
-                       : std::string());
-        ui::show_field(kit_, treat_[static_cast<std::size_t>(r)], ui::show_mode::redraw);
-        ui::show_field(kit_, c, ui::show_mode::redraw);
-    }
-}
-
-// Arriving on the last row (or the first) with treatments beyond it scrolls
-// the list by one and leaves the cursor on the row before (after) it.
-void CoefficientPanel::down()
-{
-    if (cur_ + 1 >= rows_) return;
-    ++cur_;
-    if (cur_ == kContrastRows - 1 && top_ + cur_ < t_ - 1) {
-        ++top_;
-        --cur_;
-    }
-}
-
-void CoefficientPanel::up()
-{
-    if (cur_ == 0) return;
-    --cur_;
-    if (cur_ == 0 && top_ > 0) {
-        --top_;
-        ++cur_;
-    }
-}
-
-int CoefficientPanel::run()
-{
-    for (;;) {
-        draw();
-        ui::Field& field = coeff_[static_cast<std::size_t>(cur_)];
-        const int code = ui::edit_field(kit_, field, ui::edit_input_colour);
-        const int j = top_ + cur_;
-        const std::string typed = ui::trim_right(field.text());
-        const bool blank = typed.find_first_not_of(' ') == std::string::npos;
-        switch (code) {
-        case 0:
-        case ui::key::enter:
-        case ui::key::enter_unchanged:
-            // An unchanged field keeps its value (the display shows it to two decimals only).
-            if (code != ui::key::enter_unchanged || !entry_.entered[static_cast<std::size_t>(j)])
-                store(j, blank ? std::string() : typed);
-            if (cur_ == rows_ - 1) {
-                if (all_entered()) return 0;
-            } else {
-                down();
-            }
-            break;
-        case ui::key::down:
-        case ui::key::tab:
-            if (!blank) store(j, typed);
-            down();
-            break;
-        case ui::key::up:
-        case ui::key::shift_tab:
-            if (!blank) store(j, typed);
-            up();
-            break;
-        case ui::key::f10:
-            if (!blank) store(j, typed);
-            return 0;
-        case ui::key::esc:
-            return 1;
-        default:
-            break;
-        }
-    }
-}
+const services::ContrastPanel kPanel{.frame_name = "CT_BORD",
+                                     .column = 15,
+                                     .row = 4,
+                                     .width = 49,
+                                     .frame_title = "~4~~A~~3~~",
+                                     .treat_prefix = "TREAT",
+                                     .coeff_prefix = "COEFF",
+                                     .treat_column = 29,
+                                     .coeff_column = 45,
+                                     .first_row = 9,
+                                     .sum_tolerance = 0.01,
+                                     .notice_title = "~4~0~A~ ANOVA-1 ~3~0~",
+                                     .notice_blank_lines = false};
 
 } // namespace
 
-ContrastEntry new_contrast(int t)
-{
-    ContrastEntry e;
-    e.coefficients.assign(static_cast<std::size_t>(t), 0.0);
-    e.entered.assign(static_cast<std::size_t>(t), false);
-    return e;
-}
-
-int ask_contrast(ui::Kit& kit, int lo, ContrastEntry& entry)
-{
-    CoefficientPanel panel(kit, lo, entry);
-    for (;;) {
-        if (panel.run() != 0) return 1;
-        double sum = 0;
-        for (double c : entry.coefficients) sum += c;
-        if (std::fabs(sum) < kSumTolerance) return 0;
-        const std::vector<std::string> lines{
-            " The sum of your coefficients must be zero.  Your current",
-            ui::fmt(" sum is %.2f.  You may now press <ENTER> if you would", sum),
-            " like to go back and modify your coefficients, or <ESC> if",
-            " you would like to abandon the Orthogonal Contrasts.",
-        };
-        if (ui::notice_box(kit, "~4~0~A~ ANOVA-1 ~3~0~", lines, 0, 0, ui::msgbox_style()) == -1) return 1;
-    }
-}
+int ask_contrast(ui::Kit& kit, int lo, ContrastEntry& entry) { return services::ask_contrast(kit, kPanel, lo, entry); }
 
 } // namespace analyses::anova1

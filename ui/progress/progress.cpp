@@ -8,8 +8,6 @@ namespace ui {
 
 namespace {
 
-constexpr int box_width = 26;
-constexpr int counter_offset = 18;  // the counter's column within the box
 constexpr int counter_width = 5;    // up to 32767 cases
 
 } // namespace
@@ -18,10 +16,10 @@ Progress::Progress(Kit& kit, const ProgressPanel& panel) : kit_(kit)
 {
     std::string title = panel.title ? fmt("~4~0~A~ %s ~3~0~", panel.title) : std::string("~4~~A~~3~~");
     std::string text = "\n" + std::string(panel.label ? panel.label : "");
-    box_ = make_field({.name = "RUN_STAT", .column = panel.column, .row = panel.row, .width = box_width,
+    box_ = make_field({.name = "RUN_STAT", .column = panel.column, .row = panel.row, .width = panel.width,
                        .height = 3, .level = 9, .flags = field_role::panel, .colour = 0, .title = title.c_str(),
                        .text = text.c_str()});
-    counter_ = make_field({.name = "READ_ROW", .column = panel.column + counter_offset, .row = panel.row + 1,
+    counter_ = make_field({.name = "READ_ROW", .column = panel.column + panel.counter_offset, .row = panel.row + 1,
                            .width = counter_width, .height = 1, .level = 10, .flags = field_role::text, .colour = 4});
 }
 

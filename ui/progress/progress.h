@@ -16,10 +16,12 @@
 namespace ui {
 
 struct ProgressPanel {
-    int column = 27;  // the box: 26 x 3 at this column and row
+    int column = 27;  // the box: width x 3 at this column and row
     int row = 11;
     const char* title = nullptr;  // title text ("MEAN"); null: a frame without title
     const char* label = "    READING ROW :";  // on the middle row
+    int width = 26;
+    int counter_offset = 18;  // the counter's column within the box
 };
 
 class Progress {
