@@ -13,6 +13,7 @@
 #include "datafile/missing_value.h"
 #include "services/contrast_entry.h"
 #include "services/panels.h"
+#include "services/printer_codes.h"
 #include "services/report_file_sink.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/format/fmt.h"
@@ -83,13 +84,17 @@ int run(ui::Kit& kit, datafile::DataFile& df)
     ui::Report report;
     if (!report.open(kit)) return 1;
     services::ReportFileSink out(report);
-    write_anova2_header(out, {.data_file_name = df.name(), .title = df.title()}, q);
+    const services::PrinterCodes codes = services::configured_printer_codes();
+    write_anova2_header(out, {.data_file_name = df.name(), .title = df.title(), .codes = codes}, q);
 
     StoredMeans stored;
     bool save = q.save_means2;
-    if (save && stored.append(df, q.g2, q.lo2, q.b()) != 0) {
-        ui::errbox(kit, kTitle, "ERROR: The cases for the means could not be appended", 0, 0);
-        save = false;
+    if (save) {
+        const services::StoreOutcome appended = stored.append(df, q.g2, q.lo2, q.b());
+        if (!appended.ok()) {
+            ui::errbox(kit, kTitle, ui::fmt("ERROR : %s() failed", appended.failed_call), 0, 0);
+            save = false;
+        }
     }
 
     for (std::size_t k = 0; k < q.responses.size(); ++k) {
@@ -132,13 +137,14 @@ int run(ui::Kit& kit, datafile::DataFile& df)
             if (r.has_data)
                 for (std::size_t j = 0; j < b; ++j)
                     if (table.col_has_data(j)) means[j] = r.col_means[j];
-            if (stored.store(df, v, means, r.cv, r.lsd) != 0) {
-                ui::errbox(kit, kTitle, "ERROR: The means could not be stored", 0, 0);
+            const services::StoreOutcome written = stored.store(df, v, means, r.cv, r.lsd);
+            if (!written.ok()) {
+                ui::errbox(kit, kTitle, ui::fmt("ERROR : %s() failed", written.failed_call), 0, 0);
                 save = false;
             }
         }
     }
-    write_anova2_end(out);
+    write_anova2_end(out, codes);
     report.finish(kit);
     return 0;
 }

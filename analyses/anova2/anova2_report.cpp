@@ -4,7 +4,6 @@
 
 #include "services/contrast_entry.h"
 #include "services/report_header.h"
-#include "ui/config/config.h"
 #include "ui/format/fmt.h"
 
 namespace analyses::anova2 {
@@ -84,7 +83,7 @@ void write_anova2_header(services::ReportSink& out, const Anova2Header& h, const
                                    .title = "     Title:     %s\n\n",
                                    .function = "     Function: ANOVA-2\n",
                                    .case_range = "     Data case %d to %d\n"},
-                                  h.data_file_name, h.title, q.first, q.last);
+                                  h.codes, h.data_file_name, h.title, q.first, q.last);
     out.write("\n        Two-way Analysis of Variance over\n");
     out.print("        variable %d (%s) with values from %d to %d and over\n", q.g1, q.g1_description.c_str(), q.lo1,
               q.hi1);
@@ -137,6 +136,6 @@ void write_contrast(services::ReportSink& out, int lo2, std::span<const double> 
     if (c.has_prob) out.print("     Prob:           %10.3f\n", c.prob);
 }
 
-void write_anova2_end(services::ReportSink& out) { out.write(config::current().codes.form_feed); }
+void write_anova2_end(services::ReportSink& out, const services::PrinterCodes& codes) { out.write(codes.form_feed); }
 
 } // namespace analyses::anova2

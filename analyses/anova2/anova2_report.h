@@ -7,12 +7,14 @@
 
 #include "analyses/anova2/anova2_compute.h"
 #include "analyses/anova2/anova2_dialog.h"
+#include "services/printer_codes.h"
 #include "services/report_sink.h"
 
 namespace analyses::anova2 {
 
 struct Anova2Header {
     std::string data_file_name, title;
+    services::PrinterCodes codes;  // the printer's enlarged-print strings
 };
 void write_anova2_header(services::ReportSink& out, const Anova2Header& h, const Anova2Request& request);
 
@@ -32,6 +34,7 @@ void write_analysis(services::ReportSink& out, const Anova2Request& request, int
 void write_contrast(services::ReportSink& out, int lo2, std::span<const double> coefficients,
                     const Anova2Contrast& c);
 
-void write_anova2_end(services::ReportSink& out);
+// The printer's form feed.
+void write_anova2_end(services::ReportSink& out, const services::PrinterCodes& codes);
 
 } // namespace analyses::anova2
