@@ -5,6 +5,7 @@
 // 2.353363 (R's qt). Accuracy against exact values is in reference_test.cpp.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -144,3 +145,22 @@ TEST(Probability, IllegalArgumentsEndTheProgram)
 }
 
 } // namespace
+
+// From kStudisBetaFrom degrees of freedom on STUDIS takes the incomplete beta
+// in place of the series: the two forms agree, where they meet and up to
+// the largest file, far below the printed digits.
+TEST(Probability, StudisSeriesAndBetaAgreeWhereTheyMeet)
+{
+    const int from = stats::kStudisBetaFrom;
+    for (int n : {from - 1, from, from + 1, 10000, 32766, 32767}) {
+        double worst = 0;
+        for (double t = 1e-6; t < 200; t *= 1.05)
+            for (double sign : {-1.0, 1.0})
+                worst = std::max(worst, std::fabs(stats::studis_series(sign * t, n) - stats::studis_beta(sign * t, n)));
+        EXPECT_LT(worst, 1e-10) << n;
+    }
+    for (double t : {-3.0, 0.5, 1.96, 40.0}) {
+        EXPECT_EQ(STUDIS(t, from - 1), stats::studis_series(t, from - 1)) << t;
+        EXPECT_EQ(STUDIS(t, from), stats::studis_beta(t, from)) << t;
+    }
+}
