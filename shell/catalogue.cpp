@@ -8,6 +8,7 @@
 #include "analyses/chisqr/chisqr.h"
 #include "analyses/corr/corr.h"
 #include "analyses/hotellin/hotellin.h"
+#include "analyses/multireg/multireg.h"
 #include "analyses/stat/stat.h"
 #include "analyses/ttest/ttest.h"
 #include "datamgmt/files/files.h"
@@ -56,7 +57,7 @@ constexpr std::array<Subprogram, kSubprogramCount> kCatalogue{{
     {"MEAN",      file,    handle,  not_built},
     {"MISVALEST", file,    handle,  not_built},
     {"MULTIDIS",  file,    handle,  not_built},
-    {"MULTIREG",  file,    handle,  not_built},
+    {"MULTIREG",  file,    handle,  analyses::multireg::multireg_entry},
     {"NEIGHBOR",  file,    handle,  not_built},
     {"NONORTHO",  file,    handle,  not_built},
     {"NONPARAM",  no_file, handle,  not_built},
