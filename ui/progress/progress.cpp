@@ -1,6 +1,8 @@
 #include "ui/progress/progress.h"
 
+#include <charconv>
 #include <string>
+#include <string_view>
 
 #include "ui/format/fmt.h"
 
@@ -37,10 +39,14 @@ void Progress::start()
 void Progress::show(int case_number)
 {
     if (!open_) return;
-    counter_.set_text(fmt("%d", case_number));
+    // Called for every case of some passes: the digits as "%d" writes them,
+    // without a format string or an allocation. show_field brings the
+    // terminal up to date (a pass reads no keys, so nothing else would); the
+    // curses backend presents at most every 40 ms.
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, case_number).ptr;
+    counter_.set_text(std::string_view(digits, static_cast<std::size_t>(end - digits)));
     show_field(kit_, counter_, show_mode::redraw);
-    // A pass reads no keys, so nothing else brings the terminal up to date.
-    kit_.backend().refresh();
 }
 
 void Progress::close()
