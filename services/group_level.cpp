@@ -12,6 +12,13 @@ std::optional<int> level_index(double value, int lo, int hi)
     return static_cast<int>(v) - lo;
 }
 
+std::optional<int> rounded_level_index(double value, int lo, int hi)
+{
+    const double v = std::floor(value + 0.5);
+    if (!(v >= lo && v <= hi)) return std::nullopt;
+    return static_cast<int>(v) - lo;
+}
+
 int truncated_for_message(double value)
 {
     if (std::isnan(value)) return 0;

@@ -7,6 +7,7 @@
 #include "analyses/anova2/anova2.h"
 #include "analyses/chisqr/chisqr.h"
 #include "analyses/corr/corr.h"
+#include "analyses/factor/factor.h"
 #include "analyses/hotellin/hotellin.h"
 #include "analyses/multireg/multireg.h"
 #include "analyses/stat/stat.h"
@@ -46,7 +47,7 @@ constexpr std::array<Subprogram, kSubprogramCount> kCatalogue{{
     {"DIALLEL",   file,    handle,  not_built},
     {"ECON",      file,    handle,  not_built},
     {"EXPSERIES", no_file, address, not_built},
-    {"FACTOR",    file,    handle,  not_built},
+    {"FACTOR",    file,    handle,  analyses::factor::factor_entry},
     {"FILES",     no_file, address, datamgmt::files::files_entry},
     {"FREQ",      file,    handle,  not_built},
     {"GROUPIT",   file,    handle,  not_built},
