@@ -60,12 +60,30 @@ RegressionFit fit_regression(const CrossProductMatrix& m, const CorrelationMatri
             f.xtx_inverse[i * k + j] = di * inv(i, j) * dj / df;
         }
     }
-    double a = m.mean(static_cast<int>(p - 1));
-    double r2 = 0, ss_reg = 0;
     for (std::size_t i = 0; i < k; ++i) {
         double beta = 0;
         for (std::size_t j = 0; j < k; ++j) beta += ry(j) * inv(j, i);
         f.beta[i] = beta;
+    }
+    // One step of iterative refinement (Wilkinson): the inverse of an
+    // ill-conditioned R (powers of x) leaves beta with errors of about
+    // cond(R) eps; solving R d = r - R beta with the same inverse takes most
+    // of them out, which the intercept, a difference of large terms, needs.
+    std::vector<double> residual(k);
+    for (std::size_t j = 0; j < k; ++j) {
+        double s = ry(j);
+        for (std::size_t i = 0; i < k; ++i) s -= c.correlation[j * p + i] * f.beta[i];
+        residual[j] = s;
+    }
+    for (std::size_t i = 0; i < k; ++i) {
+        double d = 0;
+        for (std::size_t j = 0; j < k; ++j) d += inv(i, j) * residual[j];
+        f.beta[i] += d;
+    }
+    double a = m.mean(static_cast<int>(p - 1));
+    double r2 = 0, ss_reg = 0;
+    for (std::size_t i = 0; i < k; ++i) {
+        const double beta = f.beta[i];
         f.b[i] = c.sd[i] > 0 ? sd_y / c.sd[i] * beta : 0;
         a -= f.b[i] * m.mean(static_cast<int>(i));
         r2 += ry(i) * beta;
