@@ -8,6 +8,7 @@
 #include "analyses/chisqr/chisqr.h"
 #include "analyses/corr/corr.h"
 #include "analyses/factor/factor.h"
+#include "analyses/latinsq/latinsq.h"
 #include "analyses/hotellin/hotellin.h"
 #include "analyses/multireg/multireg.h"
 #include "analyses/stat/stat.h"
@@ -53,7 +54,7 @@ constexpr std::array<Subprogram, kSubprogramCount> kCatalogue{{
     {"GROUPIT",   file,    handle,  not_built},
     {"HIERARCH",  file,    handle,  not_built},
     {"HOTELLIN",  file,    handle,  analyses::hotellin::hotellin_entry},
-    {"LATINSQ",   file,    handle,  not_built},
+    {"LATINSQ",   file,    handle,  analyses::latinsq::latinsq_entry},
     {"LP",        file,    handle,  not_built},
     {"MEAN",      file,    handle,  not_built},
     {"MISVALEST", file,    handle,  not_built},
