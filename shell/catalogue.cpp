@@ -8,6 +8,7 @@
 #include "analyses/chisqr/chisqr.h"
 #include "analyses/corr/corr.h"
 #include "analyses/factor/factor.h"
+#include "analyses/hierarch/hierarch.h"
 #include "analyses/latinsq/latinsq.h"
 #include "analyses/hotellin/hotellin.h"
 #include "analyses/multireg/multireg.h"
@@ -52,7 +53,7 @@ constexpr std::array<Subprogram, kSubprogramCount> kCatalogue{{
     {"FILES",     no_file, address, datamgmt::files::files_entry},
     {"FREQ",      file,    handle,  not_built},
     {"GROUPIT",   file,    handle,  not_built},
-    {"HIERARCH",  file,    handle,  not_built},
+    {"HIERARCH",  file,    handle,  analyses::hierarch::hierarch_entry},
     {"HOTELLIN",  file,    handle,  analyses::hotellin::hotellin_entry},
     {"LATINSQ",   file,    handle,  analyses::latinsq::latinsq_entry},
     {"LP",        file,    handle,  not_built},
