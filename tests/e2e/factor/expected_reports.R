@@ -69,3 +69,36 @@ write_report(factor_report(tab, 35, NULL,
                            list(T(1, "Factor A"), T(2, "Factor B"), T(-3, "Error"), T(4, "Factor C"), T(6, "BC"),
                                 T(-7, "Error")), 4, check = oats_check),
              file.path(dir, "custom/expected/REPORT.TXT"))
+
+# Covariance: the adjusted table as drop1() of lm(y ~ R + A + x), adjusted
+# means as the fitted means at the mean covariate.
+tab <- read_tab(file.path(dir, "covariance/data.tab"))
+cov_check <- function(d, ss, df) {
+  fit <- lm(y ~ F1 + F2 + x, data = d)
+  dr <- drop1(fit)
+  assign("cov_expect", list(R = dr$`Sum of Sq`[2], A = dr$`Sum of Sq`[3], E = deviance(fit)), envir = globalenv())
+}
+rep <- factor_report(tab, 7, c("One Factor Randomized Complete Block Design", ""),
+                     list(F(1, 1, 4, "Replication"), F(2, 1, 3, "Factor A")),
+                     list(T(1, "Replication"), T(2, "Factor A"), T(-3, "Error")), 4, check = cov_check, covariate = 3)
+e <- cov_expect
+shown <- function(x) sprintf("%13.3f", rnd(x, 3))
+stopifnot(grepl(paste0("Replication      3 ", shown(e$R)), rep, fixed = TRUE),
+          grepl(paste0("Factor A         2 ", shown(e$A)), rep, fixed = TRUE),
+          grepl(paste0("Error            5 ", shown(e$E)), rep, fixed = TRUE))
+d <- data.frame(R = factor(tab$cols[[1]]), A = factor(tab$cols[[2]]), x = tab$cols[[3]], y = tab$cols[[4]])
+fit <- lm(y ~ R + A + x, data = d)
+nd <- expand.grid(R = levels(d$R), A = levels(d$A), x = mean(d$x))
+adj <- tapply(predict(fit, nd), nd$A, mean)
+for (j in 1:3) stopifnot(grepl(sprintf("%9.3f\n", rnd(adj[j], 3)), rep, fixed = TRUE))
+write_report(rep, file.path(dir, "covariance/expected/REPORT.TXT"))
+
+# Reading rules: the six plots of cases 1-6, case 4's treatment rounded to 2.
+tab <- read_tab(file.path(dir, "kept/data.tab"))
+tab$cols <- lapply(tab$cols, function(x) x[1:6])
+tab$cols[[2]] <- floor(tab$cols[[2]] + 0.5)
+tab$n <- 6
+write_report(factor_report(tab, 7, c("One Factor Randomized Complete Block Design", ""),
+                           list(F(1, 1, 3, "Replication"), F(2, 1, 2, "Factor A")),
+                           list(T(1, "Replication"), T(2, "Factor A"), T(-3, "Error")), 4, shown_last = 7),
+             file.path(dir, "kept/expected/REPORT.TXT"))
