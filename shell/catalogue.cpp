@@ -6,6 +6,7 @@
 #include "analyses/anova1/anova1.h"
 #include "analyses/anova2/anova2.h"
 #include "analyses/chisqr/chisqr.h"
+#include "analyses/contrast/contrast.h"
 #include "analyses/corr/corr.h"
 #include "analyses/factor/factor.h"
 #include "analyses/hierarch/hierarch.h"
@@ -42,7 +43,7 @@ constexpr std::array<Subprogram, kSubprogramCount> kCatalogue{{
     {"CALC",      file,    handle,  not_built},
     {"CHISQR",    no_file, handle,  analyses::chisqr::chisqr_entry},
     {"CONFIG",    no_file, handle,  not_built},
-    {"CONTRAST",  no_file, handle,  not_built},
+    {"CONTRAST",  no_file, handle,  analyses::contrast::contrast_entry},
     {"CORR",      file,    handle,  analyses::corr::corr_entry},
     {"CROSSTAB",  file,    handle,  not_built},
     {"CURVES",    file,    handle,  not_built},

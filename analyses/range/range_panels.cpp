@@ -10,11 +10,10 @@ namespace {
 
 namespace flag = ui::field_flag;
 
-constexpr std::uint16_t kWhole = flag::input | flag::show_edit | flag::stay_at_end | flag::replace_first |
-                                 flag::ranged;
-constexpr std::uint16_t kReal = flag::input | flag::show_edit | flag::stay_at_end | flag::replace_first;
-constexpr std::uint16_t kChoice = flag::input | flag::show_edit | flag::stay_at_end;
-constexpr std::uint16_t kFrame = flag::display | flag::border | flag::kit_0200 | flag::show_edit;
+constexpr std::uint16_t kWhole = ui::field_role::number_input;
+constexpr std::uint16_t kReal = ui::field_role::text_input | flag::replace_first;
+constexpr std::uint16_t kChoice = ui::field_role::text_input;
+constexpr std::uint16_t kFrame = ui::field_role::panel;
 
 constexpr int kFrameColumn = 1, kFrameRow = 5;
 constexpr int kLeftLabel = 3, kLeftField = 27, kRightLabel = 44, kRightField = 67;
