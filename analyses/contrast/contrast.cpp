@@ -96,22 +96,13 @@ int ask_levels(ui::Kit& kit, int n, std::vector<double>& levels)
     return 0;
 }
 
-// A real field: blank or a number, else a beep and the cursor stays.
-int check_real(ui::Kit& kit, ui::Field& f)
-{
-    const std::string text = f.text();
-    if (text.find_first_not_of(' ') == std::string::npos || ui::is_real_text(text)) return 0;
-    ui::beep(kit);
-    return 1;
-}
-
 int ask_error_term(ui::Kit& kit, ContrastSetup& setup)
 {
     ErrorForm f = make_err_ctbd();
     f.ems.set_text("");
     f.df.set_text("");
     f.obs.set_text("");
-    ui::Form form{.frame = &f.frame, .entries = {{&f.ems, check_real}, {&f.df}, {&f.obs}}};
+    ui::Form form{.frame = &f.frame, .entries = {{&f.ems, ui::check_real_number}, {&f.df}, {&f.obs}}};
     ui::form_open(kit, form, kTitle, f.frame.row, 0);
     ui::Field help = make_err_cthp();
     services::OpenWindow help_window(kit, help);

@@ -24,15 +24,6 @@ int item_position(const ui::Field& f, const char* const* items, int count)
     return 0;
 }
 
-// A real field: blank or a number, else a beep and the cursor stays.
-int check_real(ui::Kit& kit, ui::Field& f)
-{
-    const std::string text = f.text();
-    if (text.find_first_not_of(' ') == std::string::npos || ui::is_real_text(text)) return 0;
-    ui::beep(kit);
-    return 1;
-}
-
 } // namespace
 
 RangeRequest read_request(const ParameterPanel& p)
@@ -106,7 +97,7 @@ int ask_parameters(ui::Kit& kit, ParameterPanel& p, const datafile::DataFile* df
     form.frame = &p.frame;
     form.entries = {{&p.ofile, {}, {}},   {&p.itest, {}, {}}, {&p.idisk, {}, {}},
                     {&p.means, {}, {}},   {&p.fcase, {}, {}}, {&p.alpha, alpha_check, {}},
-                    {&p.varno, {}, pick}, {&p.iems, check_real, {}}, {&p.iobs, {}, {}},
+                    {&p.varno, {}, pick}, {&p.iems, ui::check_real_number, {}}, {&p.iobs, {}, {}},
                     {&p.idf, {}, {}}};
     return ui::form_run(kit, form);
 }
@@ -119,7 +110,7 @@ void type_means(ui::Kit& kit, int n, std::vector<double>& means)
     services::OpenWindow window(kit, box);
     ui::Form form;
     form.frame = &box;
-    form.entries = {{&number, {}, {}}, {&value, check_real, {}}};
+    form.entries = {{&number, {}, {}}, {&value, ui::check_real_number, {}}};
     for (int i = 1; i <= n; ++i) {
         number.set_text(ui::fmt("%4d", i));
         value.set_text("");

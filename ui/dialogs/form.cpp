@@ -9,6 +9,7 @@
 
 #include "datafile/errors.h"
 #include "ui/dialogs/dialogs.h"
+#include "ui/text/field_numbers.h"
 
 namespace ui {
 
@@ -204,6 +205,14 @@ int check_not_blank(Kit& kit, Field& field)
         return 1;
     }
     return 0;
+}
+
+int check_real_number(Kit& kit, Field& field)
+{
+    const std::string text = field.text();
+    if (text.find_first_not_of(' ') == std::string::npos || is_real_text(text)) return 0;
+    beep(kit);
+    return 1;
 }
 
 } // namespace ui

@@ -52,4 +52,8 @@ int pick_menu(Kit& kit, Menu& menu, int first, int options);
 // Error" and returns 1.
 int check_not_blank(Kit& kit, Field& field);
 
+// A check for real-number fields: blank text or one number (is_real_text)
+// passes; anything else ("abc", "3,841", "1e999") beeps and returns 1.
+int check_real_number(Kit& kit, Field& field);
+
 } // namespace ui
