@@ -1,6 +1,9 @@
 // Reading a full-size data file: 32767 cases of 128 numeric variables (the
 // largest file the format holds), every case and every variable, through
-// getcase/getvar, beside the floor of reading the same bytes with one read().
+// getcase/getvar and through getcase and the decode path of a pass
+// (datafile::NumericFields), beside the floor of reading the same bytes with
+// one read() and decoding them in place. The ratios are of figures taken in
+// the same run (best of kRepeats each).
 //   bench_datafile_read [DIR]   (the file is built in DIR, default $TMPDIR or /tmp)
 #include <fcntl.h>
 #include <unistd.h>
@@ -16,13 +19,14 @@
 #include "datafile/data_file.h"
 #include "datafile/errors.h"
 #include "datafile/mbf.h"
+#include "datafile/numeric_fields.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kCases = datafile::kMaxCases;
 constexpr int kVars = 128;
-constexpr int kRepeats = 5;
+constexpr int kRepeats = 10;
 
 [[noreturn]] void die(const char* what)
 {
@@ -76,8 +80,13 @@ int main(int argc, char** argv)
     const std::size_t bytes = static_cast<std::size_t>(kCases) * df->reclen();
     std::vector<std::uint8_t> all(bytes);
 
-    double best_store = 1e30, best_floor = 1e30, best_decode = 1e30;
-    double sum_store = 0, sum_floor = 0;
+    std::vector<int> vars(kVars);
+    for (int k = 0; k < kVars; ++k)
+        vars[static_cast<std::size_t>(k)] = k + 1;
+    const datafile::NumericFields fields(*df, vars);
+
+    double best_store = 1e30, best_pass = 1e30, best_floor = 1e30, best_decode = 1e30;
+    double sum_store = 0, sum_pass = 0, sum_floor = 0;
     for (int r = 0; r < kRepeats; ++r) {
         t0 = Clock::now();
         double sum = 0;
@@ -92,6 +101,17 @@ int main(int argc, char** argv)
         }
         best_store = std::min(best_store, seconds_since(t0));
         sum_store = sum;
+
+        t0 = Clock::now();
+        sum = 0;
+        for (int n = 1; n <= kCases; ++n) {
+            if (datafile::getcase(*df, n) != 0)
+                die("getcase");
+            for (std::size_t k = 0; k < fields.size(); ++k)
+                sum += fields.value(k).value_or(0.0f);
+        }
+        best_pass = std::min(best_pass, seconds_since(t0));
+        sum_pass = sum;
 
         // The floor: the same bytes in one read(), then decoded in place.
         const int fd = ::open(df->dat_path().c_str(), O_RDONLY);
@@ -114,17 +134,19 @@ int main(int argc, char** argv)
         sum_floor = sum;
     }
     const double per_case = 1e9 / kCases;
-    std::printf("store   getcase + %d getvar: %8.0f ns/case  (%.3f s for the file)\n", kVars,
+    const double floor = best_floor + best_decode;
+    std::printf("store   getcase + %d getvar    : %8.0f ns/case  (%.4f s for the file)\n", kVars,
                 best_store * per_case, best_store);
-    std::printf("floor   one read()         : %8.0f ns/case  (%.3f s)\n", best_floor * per_case,
+    std::printf("store   getcase + NumericFields: %8.0f ns/case  (%.4f s)\n", best_pass * per_case, best_pass);
+    std::printf("floor   one read()             : %8.0f ns/case  (%.4f s)\n", best_floor * per_case,
                 best_floor);
-    std::printf("floor   read() + decode    : %8.0f ns/case  (%.3f s)\n",
-                (best_floor + best_decode) * per_case, best_floor + best_decode);
-    std::printf("store / (read + decode)    : %8.2f\n", best_store / (best_floor + best_decode));
-    std::printf("check sums %.6g %.6g\n", sum_store, sum_floor);
+    std::printf("floor   read() + decode        : %8.0f ns/case  (%.4f s)\n", floor * per_case, floor);
+    std::printf("ratio   getvar / floor         : %8.2f\n", best_store / floor);
+    std::printf("ratio   NumericFields / floor  : %8.2f   (goal: 1.5 or less)\n", best_pass / floor);
+    std::printf("check sums %.6g %.6g %.6g\n", sum_store, sum_pass, sum_floor);
 
     datafile::closedfn(df);
     std::filesystem::remove(base + ".DAT");
     std::filesystem::remove(base + ".TXT");
-    return sum_store == sum_floor ? 0 : 1;
+    return sum_store == sum_floor && sum_pass == sum_floor ? 0 : 1;
 }
