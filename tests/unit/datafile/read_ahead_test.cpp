@@ -125,6 +125,19 @@ TEST_F(ReadAhead, AReopenedFileReadsTheDisk)
     EXPECT_EQ(number_of(*df, 3), 0.0f);
 }
 
+TEST_F(ReadAhead, ARenamedFileKeepsItsBlockInStep)
+{
+    ASSERT_EQ(datafile::renamedfn(*df, dir / "moved"), 0);
+    ASSERT_EQ(datafile::getcase(*df, 4), 0);
+    ASSERT_EQ(datafile::putvar(*df, 1, VarValue::of_number(-4.0f)), 0);
+    ASSERT_EQ(datafile::putcase(*df, 4), 0);
+    for (int c = 3; c <= 5; ++c)
+        EXPECT_EQ(number_of(*df, c), c == 4 ? -4.0f : static_cast<float>(c)) << c;
+    datafile::closedfn(df);
+    ASSERT_EQ(datafile::initdfn(df, dir / "moved"), 0);
+    EXPECT_EQ(number_of(*df, 4), -4.0f);
+}
+
 // Random reads in and out of order, writes and appends on a file of several
 // blocks, against a copy of every record kept in memory.
 TEST(ReadAheadModel, EveryReadMatchesWhatWasWritten)
