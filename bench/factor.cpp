@@ -8,34 +8,23 @@
 // and leaves the cells as the plots filled them).
 //   bench_factor [VERDA] [DIR]   (VERDA: default ../verda beside this
 //   program; the file is built in DIR, default $TMPDIR or /tmp)
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "bench/bench_run.h"
 #include "datafile/data_file.h"
-#include "datafile/errors.h"
 #include "datafile/missing_value.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::die;
 constexpr int kCases = datafile::kMaxCases;
 constexpr int kVars = 9;  // block, whole plot, subplot, covariate, five responses
 constexpr int kBlocks = 4, kWhole = 10, kSub = 100;
 constexpr int kCells = kBlocks * kWhole * kSub;
 constexpr int kRepeats = 3;
-
-[[noreturn]] void die(const char* what)
-{
-    std::fprintf(stderr, "%s failed: %s\n", what, datafile::error_message(datafile::error_number()).c_str());
-    std::exit(1);
-}
 
 void build(const std::string& base)
 {
@@ -66,58 +55,6 @@ void build(const std::string& base)
     }
 }
 
-double seconds_since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
-
-// Runs verda headless in dir on the data file with the key script; the
-// best time of kRepeats runs.
-double run_program(const std::string& verda, const std::string& dir, const std::string& keys)
-{
-    const std::string script = dir + "/bench.keys";
-    std::ofstream(script) << keys;
-    double best = 1e30;
-    for (int r = 0; r < kRepeats; ++r) {
-        std::filesystem::remove(dir + "/REPORT.TXT");
-        const auto t0 = Clock::now();
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            if (::chdir(dir.c_str()) != 0) _exit(126);
-            const std::string keys_arg = "--keys=" + script;
-            ::execl(verda.c_str(), verda.c_str(), keys_arg.c_str(), "BENCH", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        const double t = seconds_since(t0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            std::fprintf(stderr, "verda ended with status %d for: %s\n", WEXITSTATUS(status), keys.c_str());
-            std::exit(1);
-        }
-        best = std::min(best, t);
-    }
-    return best;
-}
-
-double read_once(const std::string& base)
-{
-    datafile::DataFilePtr df;
-    if (datafile::initdfn(df, base) != 0) die("initdfn");
-    double best = 1e30, sink = 0;
-    for (int r = 0; r < kRepeats; ++r) {
-        const auto t0 = Clock::now();
-        for (int c = 1; c <= kCases; ++c) {
-            if (datafile::getcase(*df, c) != 0) die("getcase");
-            for (int v = 1; v <= kVars; ++v) {
-                datafile::VarValue x;
-                datafile::getvar(*df, v, x);
-                sink += x.number;
-            }
-        }
-        best = std::min(best, seconds_since(t0));
-    }
-    if (sink == 0) std::printf("(checksum 0)\n");
-    return best;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -131,15 +68,16 @@ int main(int argc, char** argv)
     build(dir + "/BENCH");
     std::printf("file: %d cases x %d numeric variables, %d cells\n", kCases, kVars, kCells);
 
-    const double read = read_once(dir + "/BENCH");
+    const double read = bench::read_once(dir + "/BENCH", kVars, kRepeats);
     // {Enter} closes the notice about the missing VERDA.CFG.
-    const double idle = run_program(verda, dir, "{Enter}{Esc}Y{Enter}");
-    const double factor = run_program(verda, dir,
+    const double idle = bench::run_program(verda, dir, "{Enter}{Esc}Y{Enter}", kRepeats);
+    const double factor = bench::run_program(verda, dir,
                                       "{Enter}19{Enter}Y{Enter}9{Enter}Y{Enter}"
                                       "{Enter}1{Enter}4{Enter}2{Enter}1{Enter}10{Enter}3{Enter}1{Enter}100{Enter}"
                                       "Y{Enter}4{Enter}Y{Enter}"
                                       "{Down}{Down}{Down}{Down}{Space}{Down}{Space}{Down}{Space}{Down}{Space}{Down}{Space}"
-                                      "{Enter}N{Enter}SREPORT.TXT{Enter}{Esc}Y{Enter}");
+                                      "{Enter}N{Enter}SREPORT.TXT{Enter}{Esc}Y{Enter}",
+                                             kRepeats);
     if (!std::filesystem::exists(dir + "/REPORT.TXT")) {
         std::fprintf(stderr, "no report was saved\n");
         return 1;

@@ -1,0 +1,82 @@
+#pragma once
+// What the benchmarks that run the program share: timing verda headless on a
+// key script (best of a few runs) and reading a file once in-process.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "datafile/data_file.h"
+#include "datafile/errors.h"
+
+namespace bench {
+
+using Clock = std::chrono::steady_clock;
+
+[[noreturn]] inline void die(const char* what)
+{
+    std::fprintf(stderr, "%s failed: %s\n", what, datafile::error_message(datafile::error_number()).c_str());
+    std::exit(1);
+}
+
+inline double seconds_since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
+
+// Runs verda headless in dir on the data file BENCH with the key script; the
+// best time of repeats runs. A run that does not end with status 0 ends the
+// benchmark.
+inline double run_program(const std::string& verda, const std::string& dir, const std::string& keys, int repeats)
+{
+    const std::string script = dir + "/bench.keys";
+    std::ofstream(script) << keys;
+    double best = 1e30;
+    for (int r = 0; r < repeats; ++r) {
+        std::filesystem::remove(dir + "/REPORT.TXT");
+        const auto t0 = Clock::now();
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            if (::chdir(dir.c_str()) != 0) _exit(126);
+            const std::string keys_arg = "--keys=" + script;
+            ::execl(verda.c_str(), verda.c_str(), keys_arg.c_str(), "BENCH", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        const double t = seconds_since(t0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            std::fprintf(stderr, "verda ended with status %d for: %s\n", WEXITSTATUS(status), keys.c_str());
+            std::exit(1);
+        }
+        best = std::min(best, t);
+    }
+    return best;
+}
+
+// Every case and variable 1..nvars read with getcase and getvar; best of repeats.
+inline double read_once(const std::string& base, int nvars, int repeats)
+{
+    datafile::DataFilePtr df;
+    if (datafile::initdfn(df, base) != 0) die("initdfn");
+    double best = 1e30, sink = 0;
+    for (int r = 0; r < repeats; ++r) {
+        const auto t0 = Clock::now();
+        for (int c = 1; c <= df->ncases(); ++c) {
+            if (datafile::getcase(*df, c) != 0) die("getcase");
+            for (int v = 1; v <= nvars; ++v) {
+                datafile::VarValue x;
+                datafile::getvar(*df, v, x);
+                sink += x.number;
+            }
+        }
+        best = std::min(best, seconds_since(t0));
+    }
+    if (sink == 0) std::printf("(checksum 0)\n");
+    return best;
+}
+
+} // namespace bench
