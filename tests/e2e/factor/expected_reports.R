@@ -102,3 +102,23 @@ write_report(factor_report(tab, 7, c("One Factor Randomized Complete Block Desig
                            list(F(1, 1, 3, "Replication"), F(2, 1, 2, "Factor A")),
                            list(T(1, "Replication"), T(2, "Factor A"), T(-3, "Error")), 4, shown_last = 7),
              file.path(dir, "kept/expected/REPORT.TXT"))
+
+# CRD factorial: the error is the within-combination variation of aov(y ~ A * B).
+tab <- read_tab(file.path(dir, "crd/data.tab"))
+crd_check <- function(d, ss, df) {
+  r <- summary(aov(y ~ F2 * F3, data = d))[[1]]$`Sum Sq`
+  stopifnot(all.equal(ss, r))
+}
+write_report(factor_report(tab, 1, c("Two Factor Completely Randomized Design", ""),
+                           list(F(1, 1, 3, "Replication"), F(2, 1, 2, "Factor A"), F(3, 1, 3, "Factor B")),
+                           list(T(2, "Factor A"), T(4, "Factor B"), T(6, "AB"), T(-7, "Error")), c(4, 5),
+                           check = crd_check),
+             file.path(dir, "crd/expected/REPORT.TXT"))
+
+# No error df: the estimate 5 fills the lost plot.
+tab <- read_tab(file.path(dir, "no_error_df/data.tab"))
+write_report(factor_report(tab, 7, c("One Factor Randomized Complete Block Design", ""),
+                           list(F(1, 1, 2, "Replication"), F(2, 1, 2, "Factor A")),
+                           list(T(1, "Replication"), T(2, "Factor A"), T(-3, "Error")), 3,
+                           estimates = list("3" = list("4" = 5))),
+             file.path(dir, "no_error_df/expected/REPORT.TXT"))

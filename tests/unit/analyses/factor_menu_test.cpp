@@ -113,6 +113,16 @@ TEST(FactorCustomEntry, AllFactorsTypedAsAnEffectIsTheResidual)
     EXPECT_EQ(m.sources[2].df_text, "(a-1)(b-1)");
 }
 
+TEST(FactorCustomEntry, AnEmptyListIsTheFinalErrorTermAlone)
+{
+    // The E3 text looks at a second source that this model does not have.
+    CustomEntry e = run_entry(2, {{"0", Kind::end}});
+    const ExperimentModel m = custom_model(e);
+    ASSERT_EQ(m.sources.size(), 1u);
+    EXPECT_EQ(m.sources[0].signed_k(), -3);
+    EXPECT_EQ(m.sources[0].df_text, "ab-1");
+}
+
 TEST(FactorCustomEntry, Refusals)
 {
     const char* ascending = "ERROR: You must enter K values in ascending (absolute value) order.";
