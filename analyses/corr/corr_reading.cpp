@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "datafile/numeric_fields.h"
 #include "services/case_pass.h"
 #include "services/key_choice_notice.h"
 #include "ui/dialogs/dialogs.h"
@@ -37,11 +38,12 @@ int read_corr_data(ui::Kit& kit, datafile::DataFile& df, const CorrRequest& requ
                 slot[static_cast<std::size_t>(v)] = static_cast<int>(used.size());
                 used.push_back(v);
             }
+    const datafile::NumericFields fields(df, used);
     std::vector<std::optional<float>> value(used.size());
     bool tell_missing = true;
     const services::CasePass pass = services::read_cases(
         df, request.first, request.last, progress, services::ProgressEvery::tenth_and_last, [&](int c) {
-            for (std::size_t j = 0; j < used.size(); ++j) value[j] = services::numeric_value(df, used[j]);
+            for (std::size_t j = 0; j < used.size(); ++j) value[j] = fields.value(j);
             for (std::size_t q = 0; q < request.pairs.size(); ++q) {
                 const std::optional<float>& x = value[static_cast<std::size_t>(slot[static_cast<std::size_t>(request.pairs[q].x)])];
                 const std::optional<float>& y = value[static_cast<std::size_t>(slot[static_cast<std::size_t>(request.pairs[q].y)])];

@@ -1,0 +1,150 @@
+// CORR on all 380 ordered pairs of 20 variables and MULTIREG of one variable
+// on 40 others (every print option, the residual table of all cases), on a
+// 32767-case file of 41 numeric variables, each run headless from the main
+// menu to the saved report, beside reading the cases and variables once
+// in-process with getcase/getvar and a run that only starts and quits.
+//   bench_corr_multireg [VERDA] [DIR]   (VERDA: default ../verda beside this
+//   program; the file is built in DIR, default $TMPDIR or /tmp)
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "datafile/data_file.h"
+#include "datafile/errors.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kCases = datafile::kMaxCases;
+constexpr int kVars = 41;
+constexpr int kPairVars = 20;
+constexpr int kRepeats = 3;
+
+[[noreturn]] void die(const char* what)
+{
+    std::fprintf(stderr, "%s failed: %s\n", what, datafile::error_message(datafile::error_number()).c_str());
+    std::exit(1);
+}
+
+void build(const std::string& base)
+{
+    datafile::DataFilePtr df;
+    if (datafile::initdfn(df, base, kVars * 4, "Benchmark") != 0) die("initdfn");
+    for (int v = 1; v <= kVars; ++v) {
+        datafile::VarInfo info;
+        info.description = "Variable " + std::to_string(v);
+        if (datafile::putdef(*df, info) != 0) die("putdef");
+    }
+    unsigned seed = 12345;
+    for (int n = 1; n <= kCases; ++n) {
+        if (datafile::blankcase(*df) != 0) die("blankcase");
+        double sum = 0;
+        for (int v = 1; v <= kVars; ++v) {
+            seed = seed * 1103515245u + 12345u;
+            float y = 100.0f + static_cast<float>((seed >> 8) % 10000) / 100.0f;
+            // The last variable depends on the others, so the regression has
+            // something to find.
+            if (v == kVars) y = static_cast<float>(sum / 20 + (y - 100) / 10);
+            sum += y;
+            datafile::putvar(*df, v, datafile::VarValue::of_number(y));
+        }
+        if (datafile::putcase(*df, df->curcase()) != 0) die("putcase");
+    }
+}
+
+double seconds_since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
+
+double run_program(const std::string& verda, const std::string& dir, const std::string& keys)
+{
+    const std::string script = dir + "/bench.keys";
+    std::ofstream(script) << keys;
+    double best = 1e30;
+    for (int r = 0; r < kRepeats; ++r) {
+        std::filesystem::remove(dir + "/REPORT.TXT");
+        const auto t0 = Clock::now();
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            if (::chdir(dir.c_str()) != 0) _exit(126);
+            const std::string keys_arg = "--keys=" + script;
+            ::execl(verda.c_str(), verda.c_str(), keys_arg.c_str(), "BENCH", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        const double t = seconds_since(t0);
+        const bool wants_report = keys.find("REPORT.TXT") != std::string::npos;
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+            (wants_report && !std::filesystem::exists(dir + "/REPORT.TXT"))) {
+            std::fprintf(stderr, "verda ended with status %d, or without a report, for: %.200s\n",
+                         WEXITSTATUS(status), keys.c_str());
+            std::exit(1);
+        }
+        best = std::min(best, t);
+    }
+    return best;
+}
+
+double read_once(const std::string& base)
+{
+    datafile::DataFilePtr df;
+    if (datafile::initdfn(df, base) != 0) die("initdfn");
+    double best = 1e30, sink = 0;
+    for (int r = 0; r < kRepeats; ++r) {
+        const auto t0 = Clock::now();
+        for (int c = 1; c <= kCases; ++c) {
+            if (datafile::getcase(*df, c) != 0) die("getcase");
+            for (int v = 1; v <= kVars; ++v) {
+                datafile::VarValue x;
+                datafile::getvar(*df, v, x);
+                sink += x.number;
+            }
+        }
+        best = std::min(best, seconds_since(t0));
+    }
+    if (sink == 0) std::printf("(checksum 0)\n");
+    return best;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe");
+    const std::string verda = argc > 1 ? argv[1] : (self.parent_path().parent_path() / "verda").string();
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string root = argc > 2 ? argv[2] : (tmp && *tmp ? tmp : "/tmp");
+    const std::string dir = root + "/verda-bench-corr-" + std::to_string(::getpid());
+    std::filesystem::create_directories(dir);
+    build(dir + "/BENCH");
+    std::printf("file: %d cases x %d numeric variables\n", kCases, kVars);
+
+    const double read = read_once(dir + "/BENCH");
+    // {Enter} closes the notice about the missing VERDA.CFG.
+    const double idle = run_program(verda, dir, "{Enter}{Esc}Y{Enter}");
+    std::string corr = "{Enter}13{Enter}" + std::to_string(kPairVars * (kPairVars - 1)) + "{Enter}";
+    for (int x = 1; x <= kPairVars; ++x)
+        for (int y = 1; y <= kPairVars; ++y)
+            if (x != y) corr += std::to_string(x) + "{Enter}" + std::to_string(y) + "{Enter}";
+    corr += "Y{Enter}SREPORT.TXT{Enter}{Esc}Y{Enter}";
+    const double corr_time = run_program(verda, dir, corr);
+    std::string multireg = "{Enter}30{Enter}" + std::to_string(kVars) + "{Enter}";
+    for (int v = 1; v < kVars; ++v) multireg += "{Space}{Down}";
+    multireg += "{Enter}Y{Enter}";
+    for (int i = 0; i < 8; ++i) multireg += "{Enter}";
+    multireg += "N{Enter}SREPORT.TXT{Enter}{Esc}Y{Enter}";
+    const double multireg_time = run_program(verda, dir, multireg);
+    std::printf("read once (getcase + getvar of %d variables):            %7.3f s\n", kVars, read);
+    std::printf("verda start and quit:                                    %7.3f s\n", idle);
+    std::printf("CORR, all %d pairs of %d variables, to the saved report: %7.3f s\n", kPairVars * (kPairVars - 1),
+                kPairVars, corr_time);
+    std::printf("MULTIREG, 40 independent variables, all options, to the saved report: %7.3f s\n", multireg_time);
+    std::printf("(best of %d runs each)\n", kRepeats);
+    std::filesystem::remove_all(dir);
+    return 0;
+}
