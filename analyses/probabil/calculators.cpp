@@ -9,8 +9,8 @@ namespace analyses::probabil {
 
 double chi_square_probability(int df, double x)
 {
-    // The kernel switches to logarithms where x^((df+1)/2), df!! or
-    // e^(-x/2) leave the double range, so large values no longer overflow.
+    // Large df and x are safe: the kernel works in logarithms where
+    // x^((df+1)/2), df!! or e^(-x/2) would leave the double range.
     double p = stats::kernels::chi_square_upper_tail(x, df, stats::kernels::kPiFourDecimals);
     if (p < 0) return 0.0;
     return stats::kernels::truncate_to_four_decimals(p);

@@ -35,7 +35,7 @@ TEST(ChiSquareTail, ZeroIsCertain)
 
 // The four-decimal display. 3.841 is the 5 % point of 1 df (R: 0.0500435
 // exactly, 0.0500148 with pi = 3.1416); 341.395 that of 300 df, where the
-// plain products overflow and the display used to show 0.0000000.
+// plain products overflow, so only the logarithms give its 0.0500.
 TEST(ChiSquareTail, FourDecimalDisplay)
 {
     EXPECT_EQ(truncate_to_four_decimals(chi_square_upper_tail(3.841, 1, kPiFourDecimals)), 0.05);

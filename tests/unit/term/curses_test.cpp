@@ -99,8 +99,7 @@ std::optional<int> dead_signal(const Tmux& tmux)
 ::testing::AssertionResult start_child_in_pane(const Tmux& tmux, const std::string& out)
 {
     std::string cmd = "new-session -d -s verda -x 90 -y 30 \"exec env VERDA_CURSES_CHILD=" + out +
-                      " TERM=xterm-256color LC_ALL=C.UTF-8 " + self_path() +
-                      " --gtest_filter=CursesChild.Run\"";
+                      " TERM=xterm-256color LC_ALL=C.UTF-8 " + self_path() + "\"";
     if (tmux.run(cmd) != 0) return ::testing::AssertionFailure() << "tmux did not start";
     tmux.run("set-option -t verda remain-on-exit on");
     if (!wait_for([&] { return tmux.capture().find("Hello kit") != std::string::npos; }))
@@ -121,11 +120,9 @@ bool have_tmux() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
 
 } // namespace
 
-// The copy inside tmux: draws a screen, reports each raw key until 'q'.
-TEST(CursesChild, Run)
+// The copy inside tmux (see main): draws a screen, reports each raw key until 'q'.
+static int run_curses_child(const char* out_path)
 {
-    const char* out_path = std::getenv("VERDA_CURSES_CHILD");
-    if (out_path == nullptr) GTEST_SKIP() << "only run inside the pseudo-terminal test";
     std::ofstream out(out_path);
     try {
         auto b = make_curses_backend(false);
@@ -159,6 +156,7 @@ TEST(CursesChild, Run)
         std::signal(e.signal(), SIG_DFL);
         std::raise(e.signal());
     }
+    return 0;
 }
 
 TEST(CursesBackend, DrawsCentredAndDeliversRawKeys)
@@ -170,7 +168,7 @@ TEST(CursesBackend, DrawsCentredAndDeliversRawKeys)
     // 100 x 31: the 80 x 25 screen starts at column 10, row 3.
     std::string cmd = "new-session -d -s verda -x 100 -y 31 \"env VERDA_CURSES_CHILD=" + out +
                       " TERM=xterm-256color LC_ALL=C.UTF-8 " + self_path() +
-                      " --gtest_filter=CursesChild.Run >/dev/null 2>&1\"";
+                      " >/dev/null 2>&1\"";
     ASSERT_EQ(tmux.run(cmd), 0);
     ASSERT_TRUE(wait_for([&] { return read_file(out).find("ready") != std::string::npos; }))
         << read_file(out);
@@ -271,8 +269,17 @@ TEST(CursesBackend, RefusesATerminalSmallerThan80x25)
     std::remove(out.c_str());
     Tmux tmux;
     std::string cmd = "new-session -d -s verda -x 70 -y 20 \"env VERDA_CURSES_CHILD=" + out +
-                      " TERM=xterm-256color " + self_path() + " --gtest_filter=CursesChild.Run >/dev/null 2>&1\"";
+                      " TERM=xterm-256color " + self_path() + " >/dev/null 2>&1\"";
     ASSERT_EQ(tmux.run(cmd), 0);
     ASSERT_TRUE(wait_for([&] { return read_file(out).find("error") != std::string::npos; })) << read_file(out);
     EXPECT_EQ(read_file(out), "error: VERDA-C needs a terminal of at least 80 x 25; this one is 70 x 20.\n");
+}
+
+// The program's own main, so that the drawing child is no test: the copy
+// started with VERDA_CURSES_CHILD set runs it and nothing else.
+int main(int argc, char** argv)
+{
+    if (const char* out = std::getenv("VERDA_CURSES_CHILD")) return run_curses_child(out);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
 }
