@@ -24,6 +24,20 @@ constexpr int kLevelMax = 32767;
 
 int whole(const ui::Field& f) { return ui::read_whole(f.text()); }
 
+// Blanks aside, an optional sign and digits: a level typed as "abc" or "2.5"
+// is refused rather than read as 0 or 2.
+bool is_whole_text(const std::string& text)
+{
+    std::size_t b = text.find_first_not_of(' ');
+    if (b == std::string::npos) return false;
+    const std::size_t e = text.find_last_not_of(' ') + 1;
+    if (text[b] == '-' || text[b] == '+') ++b;
+    if (b >= e) return false;
+    for (std::size_t i = b; i < e; ++i)
+        if (text[i] < '0' || text[i] > '9') return false;
+    return true;
+}
+
 void show_whole(ui::Kit& kit, ui::Field& f, int v)
 {
     f.set_text(ui::fmt("%6d", v));
@@ -71,7 +85,7 @@ int ask_factor(ui::Kit& kit, const datafile::DataFile& df, FactorRequest& reques
     auto check_variable = [&](ui::Kit& k, ui::Field& field) {
         const int v = whole(field);
         datafile::VarInfo info;
-        if (v < 1 || v > df.nvars()) {
+        if (!is_whole_text(field.text()) || v < 1 || v > df.nvars()) {
             ui::message_error(k, kTitle, "ERROR: Out of Range!");
             return 1;
         }
@@ -95,6 +109,10 @@ int ask_factor(ui::Kit& kit, const datafile::DataFile& df, FactorRequest& reques
     };
     auto check_level = [&](ui::Kit& k, ui::Field& field) {
         const int v = whole(field);
+        if (!is_whole_text(field.text())) {
+            ui::message_error(k, kTitle, "ERROR: Please enter a whole number!");
+            return 1;
+        }
         if (v < kLevelMin || v > kLevelMax) {
             ui::message_error(k, kTitle, "ERROR: Out of Range!");
             return 1;
