@@ -5,32 +5,21 @@
 // in-process with getcase/getvar and a run that only starts and quits.
 //   bench_corr_multireg [VERDA] [DIR]   (VERDA: default ../verda beside this
 //   program; the file is built in DIR, default $TMPDIR or /tmp)
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "datafile/data_file.h"
-#include "datafile/errors.h"
+#include "bench/bench_run.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr int kCases = datafile::kMaxCases;
 constexpr int kVars = 41;
 constexpr int kPairVars = 20;
 constexpr int kRepeats = 3;
 
-[[noreturn]] void die(const char* what)
-{
-    std::fprintf(stderr, "%s failed: %s\n", what, datafile::error_message(datafile::error_number()).c_str());
-    std::exit(1);
-}
+using bench::die;
 
 void build(const std::string& base)
 {
@@ -58,57 +47,15 @@ void build(const std::string& base)
     }
 }
 
-double seconds_since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
-
-double run_program(const std::string& verda, const std::string& dir, const std::string& keys)
+// A run that must leave its saved report.
+double run_to_report(const std::string& verda, const std::string& dir, const std::string& keys)
 {
-    const std::string script = dir + "/bench.keys";
-    std::ofstream(script) << keys;
-    double best = 1e30;
-    for (int r = 0; r < kRepeats; ++r) {
-        std::filesystem::remove(dir + "/REPORT.TXT");
-        const auto t0 = Clock::now();
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            if (::chdir(dir.c_str()) != 0) _exit(126);
-            const std::string keys_arg = "--keys=" + script;
-            ::execl(verda.c_str(), verda.c_str(), keys_arg.c_str(), "BENCH", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        const double t = seconds_since(t0);
-        const bool wants_report = keys.find("REPORT.TXT") != std::string::npos;
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-            (wants_report && !std::filesystem::exists(dir + "/REPORT.TXT"))) {
-            std::fprintf(stderr, "verda ended with status %d, or without a report, for: %.200s\n",
-                         WEXITSTATUS(status), keys.c_str());
-            std::exit(1);
-        }
-        best = std::min(best, t);
+    const double t = bench::run_program(verda, dir, keys, kRepeats);
+    if (!std::filesystem::exists(dir + "/REPORT.TXT")) {
+        std::fprintf(stderr, "no report saved for: %.200s\n", keys.c_str());
+        std::exit(1);
     }
-    return best;
-}
-
-double read_once(const std::string& base)
-{
-    datafile::DataFilePtr df;
-    if (datafile::initdfn(df, base) != 0) die("initdfn");
-    double best = 1e30, sink = 0;
-    for (int r = 0; r < kRepeats; ++r) {
-        const auto t0 = Clock::now();
-        for (int c = 1; c <= kCases; ++c) {
-            if (datafile::getcase(*df, c) != 0) die("getcase");
-            for (int v = 1; v <= kVars; ++v) {
-                datafile::VarValue x;
-                datafile::getvar(*df, v, x);
-                sink += x.number;
-            }
-        }
-        best = std::min(best, seconds_since(t0));
-    }
-    if (sink == 0) std::printf("(checksum 0)\n");
-    return best;
+    return t;
 }
 
 } // namespace
@@ -124,21 +71,21 @@ int main(int argc, char** argv)
     build(dir + "/BENCH");
     std::printf("file: %d cases x %d numeric variables\n", kCases, kVars);
 
-    const double read = read_once(dir + "/BENCH");
+    const double read = bench::read_once(dir + "/BENCH", kVars, kRepeats);
     // {Enter} closes the notice about the missing VERDA.CFG.
-    const double idle = run_program(verda, dir, "{Enter}{Esc}Y{Enter}");
+    const double idle = bench::run_program(verda, dir, "{Enter}{Esc}Y{Enter}", kRepeats);
     std::string corr = "{Enter}13{Enter}" + std::to_string(kPairVars * (kPairVars - 1)) + "{Enter}";
     for (int x = 1; x <= kPairVars; ++x)
         for (int y = 1; y <= kPairVars; ++y)
             if (x != y) corr += std::to_string(x) + "{Enter}" + std::to_string(y) + "{Enter}";
     corr += "Y{Enter}SREPORT.TXT{Enter}{Esc}Y{Enter}";
-    const double corr_time = run_program(verda, dir, corr);
+    const double corr_time = run_to_report(verda, dir, corr);
     std::string multireg = "{Enter}30{Enter}" + std::to_string(kVars) + "{Enter}";
     for (int v = 1; v < kVars; ++v) multireg += "{Space}{Down}";
     multireg += "{Enter}Y{Enter}";
     for (int i = 0; i < 8; ++i) multireg += "{Enter}";
     multireg += "N{Enter}SREPORT.TXT{Enter}{Esc}Y{Enter}";
-    const double multireg_time = run_program(verda, dir, multireg);
+    const double multireg_time = run_to_report(verda, dir, multireg);
     std::printf("read once (getcase + getvar of %d variables):            %7.3f s\n", kVars, read);
     std::printf("verda start and quit:                                    %7.3f s\n", idle);
     std::printf("CORR, all %d pairs of %d variables, to the saved report: %7.3f s\n", kPairVars * (kPairVars - 1),

@@ -4,7 +4,7 @@
 
 #include "datafile/numeric_fields.h"
 #include "services/case_pass.h"
-#include "services/key_choice_notice.h"
+#include "services/missing_notices.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/format/fmt.h"
 
@@ -40,7 +40,7 @@ int read_corr_data(ui::Kit& kit, datafile::DataFile& df, const CorrRequest& requ
             }
     const datafile::NumericFields fields(df, used);
     std::vector<std::optional<float>> value(used.size());
-    bool tell_missing = true;
+    services::MissingNotices notices(kMissingLines);
     const services::CasePass pass = services::read_cases(
         df, request.first, request.last, progress, services::ProgressEvery::tenth_and_last, [&](int c) {
             for (std::size_t j = 0; j < used.size(); ++j) value[j] = fields.value(j);
@@ -51,18 +51,7 @@ int read_corr_data(ui::Kit& kit, datafile::DataFile& df, const CorrRequest& requ
                     sums[q].add(*x, *y);
                     continue;
                 }
-                if (!tell_missing) continue;
-                services::KeyChoiceNotice notice{.error_text = ui::fmt("ERROR : Missing values in data case %d", c),
-                                                 .lines = kMissingLines};
-                switch (services::key_choice_notice(kit, notice)) {
-                case services::KeyChoice::stop:
-                    return false;
-                case services::KeyChoice::go_on_quietly:
-                    tell_missing = false;
-                    break;
-                case services::KeyChoice::go_on:
-                    break;
-                }
+                if (!notices.tell(kit, c)) return false;
             }
             return true;
         });

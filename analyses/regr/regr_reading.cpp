@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "services/case_pass.h"
-#include "services/key_choice_notice.h"
+#include "services/missing_notices.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/format/fmt.h"
 
@@ -58,22 +58,8 @@ int read_regr_data(ui::Kit& kit, datafile::DataFile& df, const RegrRequest& requ
     Grouping grouping(request.groups.size());
     std::vector<std::optional<float>> values(request.groups.size());
     std::vector<const float*> pointers(request.groups.size());
-    bool tell_missing = true;
-    auto missing = [&](int c) {
-        if (!tell_missing) return true;
-        services::KeyChoiceNotice notice{.error_text = ui::fmt("ERROR : Missing values in data case %d", c),
-                                         .lines = kMissingLines};
-        switch (services::key_choice_notice(kit, notice)) {
-        case services::KeyChoice::stop:
-            return false;
-        case services::KeyChoice::go_on_quietly:
-            tell_missing = false;
-            break;
-        case services::KeyChoice::go_on:
-            break;
-        }
-        return true;
-    };
+    services::MissingNotices notices(kMissingLines);
+    auto missing = [&](int c) { return notices.tell(kit, c); };
     const services::CasePass pass = services::read_cases(
         df, request.first, request.last, progress, services::ProgressEvery::tenth_and_last, [&](int c) {
             for (std::size_t j = 0; j < request.groups.size(); ++j) {

@@ -2,7 +2,7 @@
 
 #include "datafile/numeric_fields.h"
 #include "services/case_pass.h"
-#include "services/key_choice_notice.h"
+#include "services/missing_notices.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/format/fmt.h"
 
@@ -25,7 +25,7 @@ const std::vector<std::string> kMissingLines{
 int read_stat_data(ui::Kit& kit, datafile::DataFile& df, const StatRequest& request, ui::Progress& progress,
                    std::vector<stats::kernels::Moments>& moments)
 {
-    bool tell_missing = true;
+    services::MissingNotices notices(kMissingLines);
     const datafile::NumericFields fields(df, request.variables);
     const services::CasePass pass = services::read_cases(
         df, request.first, request.last, progress, services::ProgressEvery::tenth_and_last, [&](int c) {
@@ -35,18 +35,7 @@ int read_stat_data(ui::Kit& kit, datafile::DataFile& df, const StatRequest& requ
                     moments[i].add(*x);
                     continue;
                 }
-                if (!tell_missing) continue;
-                services::KeyChoiceNotice notice{.error_text = ui::fmt("ERROR : Missing values in data case %d", c),
-                                             .lines = kMissingLines};
-                switch (services::key_choice_notice(kit, notice)) {
-                case services::KeyChoice::stop:
-                    return false;
-                case services::KeyChoice::go_on_quietly:
-                    tell_missing = false;
-                    break;
-                case services::KeyChoice::go_on:
-                    break;
-                }
+                if (!notices.tell(kit, c)) return false;
             }
             return true;
         });
