@@ -187,13 +187,20 @@ int enter_custom_model(ui::Kit& kit, ExperimentModel& model)
         const std::size_t cur = static_cast<std::size_t>(e.current);
         field.set_text(cur < e.places.size() ? ui::fmt("%4d", e.places[cur]) : std::string());
         ui::show_field(kit, field, ui::show_mode::redraw);
-        const int key = ui::edit_field(kit, field, ui::edit_input_colour);
+        // Until something is typed the arrows and <BACKSPACE> move between
+        // places; once typing starts they edit the text.
+        int key = ui::read_key(kit);
+        if (const unsigned char c = ui::key::char_of(key); c != 0 && key != ui::key::space) {
+            field.set_text(std::string(1, static_cast<char>(c)));
+            field.cursor_column = 1;
+            key = ui::edit_field(kit, field, ui::edit_input_colour | ui::edit_keep_column);
+        }
         if (key == ui::key::esc) break;
-        if (key == ui::key::up) {
+        if (key == ui::key::up || key == ui::key::left || key == ui::key::backspace) {
             if (e.current > 0) --e.current;
             continue;
         }
-        if (key == ui::key::down) {
+        if (key == ui::key::down || key == ui::key::right) {
             const int lowest = std::min(static_cast<int>(e.places.size()), kLastPlace);
             if (e.current < lowest) ++e.current;
             continue;

@@ -102,7 +102,8 @@ ui::Field make_isok2()
                            .flags = ui::field_role::answer, .colour = 1, .input_type = ui::input_type::yes_no, .text = "Y/N"});
 }
 
-ui::Field make_kvalue(int row) { return input("KVALUE", 10, row, 6, 5); }
+// Typing goes on after the first character, which the entry has already read.
+ui::Field make_kvalue(int row) { return input("KVALUE", 10, row, 6, 5, 0x4260); }
 
 ui::Field make_factitle()
 {
