@@ -1,0 +1,126 @@
+// RANGE with Duncan's test on 75, 150 and 300 means and CONTRAST's
+// polynomials on 25, 50 and 100 treatments (its largest coefficient table),
+// the means read from a data file, each run headless from the main menu to
+// the saved report (build/verda --keys, so start-up and the dialogs are
+// included), beside a run that only starts and quits. Doubling the means
+// may at most quadruple the time above start-up.
+//   bench_range_contrast [VERDA] [DIR]   (VERDA: default ../verda beside this
+//   program; the file is built in DIR, default $TMPDIR or /tmp)
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "datafile/data_file.h"
+#include "datafile/errors.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kCases = 300;
+constexpr int kRepeats = 5;
+
+[[noreturn]] void die(const char* what)
+{
+    std::fprintf(stderr, "%s failed: %s\n", what, datafile::error_message(datafile::error_number()).c_str());
+    std::exit(1);
+}
+
+// Variable 1: means in clusters of 15 close values, the clusters far apart,
+// so Duncan's letters take one column a cluster (20 for 300 means).
+void build(const std::string& base)
+{
+    datafile::DataFilePtr df;
+    if (datafile::initdfn(df, base, 4, "Benchmark means") != 0) die("initdfn");
+    datafile::VarInfo info;
+    info.description = "Mean";
+    if (datafile::putdef(*df, info) != 0) die("putdef");
+    unsigned seed = 12345;
+    for (int n = 1; n <= kCases; ++n) {
+        if (datafile::blankcase(*df) != 0) die("blankcase");
+        seed = seed * 1103515245u + 12345u;
+        const float noise = static_cast<float>((seed >> 8) % 100) / 1000.0f;
+        const float mean = 10.0f * static_cast<float>((n - 1) / 15) + noise;
+        datafile::putvar(*df, 1, datafile::VarValue::of_number(mean));
+        if (datafile::putcase(*df, df->curcase()) != 0) die("putcase");
+    }
+}
+
+double seconds_since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
+
+// Runs verda headless in dir on the data file with the key script; the best
+// time of kRepeats runs. The saved report must exist afterwards.
+double run_program(const std::string& verda, const std::string& dir, const std::string& keys, bool report)
+{
+    const std::string script = dir + "/bench.keys";
+    std::ofstream(script) << keys;
+    double best = 1e30;
+    for (int r = 0; r < kRepeats; ++r) {
+        std::filesystem::remove(dir + "/REPORT.TXT");
+        const auto t0 = Clock::now();
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            if (::chdir(dir.c_str()) != 0) _exit(126);
+            const std::string keys_arg = "--keys=" + script;
+            ::execl(verda.c_str(), verda.c_str(), keys_arg.c_str(), "BENCH", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        const double t = seconds_since(t0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+            (report && !std::filesystem::exists(dir + "/REPORT.TXT"))) {
+            std::fprintf(stderr, "verda ended with status %d or without a report for: %s\n", WEXITSTATUS(status),
+                         keys.c_str());
+            std::exit(1);
+        }
+        best = std::min(best, t);
+    }
+    return best;
+}
+
+std::string range_keys(int n)
+{
+    // {Enter} closes the notice about the missing VERDA.CFG.
+    return "{Enter}39{Enter}{Enter}D{Enter}{Enter}" + std::to_string(n) +
+           "{Enter}1{Enter}{Enter}1{Enter}0.5{Enter}4{Enter}20{Enter}{Enter}SREPORT.TXT{Enter}{Enter}{Esc}Y{Enter}";
+}
+
+std::string contrast_keys(int n)
+{
+    std::string keys = "{Enter}12{Enter}" + std::to_string(n) + "{Enter}";
+    for (int i = 1; i <= n; ++i) keys += std::to_string(i) + "{Enter}";
+    keys += "0.5{Enter}20{Enter}4{Enter}{Enter}Y{Enter}N{Enter}1{Enter}" + std::to_string(n) +
+            "{Enter}1{Enter}N{Enter}SREPORT.TXT{Enter}{Esc}Y{Enter}";
+    return keys;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe");
+    const std::string verda = argc > 1 ? argv[1] : (self.parent_path().parent_path() / "verda").string();
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string root = argc > 2 ? argv[2] : (tmp && *tmp ? tmp : "/tmp");
+    const std::string dir = root + "/verda-bench-range-" + std::to_string(::getpid());
+    std::filesystem::create_directories(dir);
+    build(dir + "/BENCH");
+
+    const double idle = run_program(verda, dir, "{Enter}{Esc}Y{Enter}", false);
+    std::printf("verda start and quit:                              %7.4f s\n", idle);
+    for (int n : {75, 150, 300})
+        std::printf("RANGE, Duncan's test on %3d means, to the report:  %7.4f s\n", n,
+                    run_program(verda, dir, range_keys(n), true));
+    for (int n : {25, 50, 100})
+        std::printf("CONTRAST, polynomials of %3d treatments, to the report: %7.4f s\n", n,
+                    run_program(verda, dir, contrast_keys(n), true));
+    std::printf("(best of %d runs each)\n", kRepeats);
+    if (!std::getenv("VERDA_BENCH_KEEP")) std::filesystem::remove_all(dir);
+    return 0;
+}
