@@ -6,22 +6,19 @@
 // may at most quadruple the time above start-up.
 //   bench_range_contrast [VERDA] [DIR]   (VERDA: default ../verda beside this
 //   program; the file is built in DIR, default $TMPDIR or /tmp)
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "bench/headless_run.h"
 #include "datafile/data_file.h"
 #include "datafile/errors.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr int kCases = 300;
 constexpr int kRepeats = 5;
 
@@ -51,37 +48,15 @@ void build(const std::string& base)
     }
 }
 
-double seconds_since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
-
-// Runs verda headless in dir on the data file with the key script; the best
-// time of kRepeats runs. The saved report must exist afterwards.
+// A run to the saved report, which must be there afterwards.
 double run_program(const std::string& verda, const std::string& dir, const std::string& keys, bool report)
 {
-    const std::string script = dir + "/bench.keys";
-    std::ofstream(script) << keys;
-    double best = 1e30;
-    for (int r = 0; r < kRepeats; ++r) {
-        std::filesystem::remove(dir + "/REPORT.TXT");
-        const auto t0 = Clock::now();
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            if (::chdir(dir.c_str()) != 0) _exit(126);
-            const std::string keys_arg = "--keys=" + script;
-            ::execl(verda.c_str(), verda.c_str(), keys_arg.c_str(), "BENCH", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        const double t = seconds_since(t0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-            (report && !std::filesystem::exists(dir + "/REPORT.TXT"))) {
-            std::fprintf(stderr, "verda ended with status %d or without a report for: %s\n", WEXITSTATUS(status),
-                         keys.c_str());
-            std::exit(1);
-        }
-        best = std::min(best, t);
+    const double t = bench::run_headless(verda, dir, keys, kRepeats);
+    if (report && !std::filesystem::exists(dir + "/REPORT.TXT")) {
+        std::fprintf(stderr, "no report after: %s\n", keys.c_str());
+        std::exit(1);
     }
-    return best;
+    return t;
 }
 
 std::string range_keys(int n)

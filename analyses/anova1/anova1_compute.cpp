@@ -1,9 +1,12 @@
 #include "analyses/anova1/anova1_compute.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "stats/fisdis.h"
 #include "stats/kernels/chi_square_tail.h"
+#include "stats/kernels/contrast_test.h"
 
 namespace analyses::anova1 {
 
@@ -105,29 +108,30 @@ ContrastResult compute_contrast(std::span<const CellSums> cells, std::span<const
                                 double mse, long df_within)
 {
     ContrastResult r;
-    double l = 0, w = 0, q = 0;
-    for (std::size_t j = 0; j < cells.size() && j < coefficients.size(); ++j) {
-        const double c = coefficients[j];
-        if (c == 0) continue;
-        if (cells[j].count() == 0) {
+    const std::size_t t = std::min(cells.size(), coefficients.size());
+    std::vector<double> means(t), counts(t);
+    for (std::size_t j = 0; j < t; ++j) {
+        if (coefficients[j] != 0 && cells[j].count() == 0) {
             r.status = ContrastResult::Status::empty_treatment;
             return r;
         }
-        l += c * cells[j].mean();
-        w += c * c;
-        q += c * c / static_cast<double>(cells[j].count());
+        means[j] = cells[j].mean();
+        counts[j] = static_cast<double>(cells[j].count());
     }
-    if (!(w > 0)) return r;
-    r.ss = l * l / q;
-    r.effect = l / w;
-    r.error = std::sqrt(mse * q) / w;
-    if (mse > 0)
-        r.f = r.ss / mse;
-    else
-        r.f = r.ss > 0 ? kInfiniteF : 0;
-    if (r.f > 1 && df_within > 0) {
-        r.has_prob = true;
-        r.prob = stats::FISDIS(r.f, 1, static_cast<int>(df_within));
+    const stats::kernels::ContrastTest c =
+        stats::kernels::contrast_test(means, counts, coefficients.first(t), mse, static_cast<int>(df_within));
+    if (!c.tested) return r;
+    r.ss = c.ss;
+    r.effect = c.effect;
+    r.error = c.error;
+    r.f = c.f;
+    r.has_prob = c.has_prob;
+    r.prob = c.prob;
+    // With no error variation a real contrast is infinitely significant.
+    if (!(mse > 0) && c.ss > 0) {
+        r.f = kInfiniteF;
+        r.has_prob = df_within > 0;
+        if (r.has_prob) r.prob = stats::FISDIS(r.f, 1, static_cast<int>(df_within));
     }
     return r;
 }

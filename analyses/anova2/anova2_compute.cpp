@@ -1,8 +1,10 @@
 #include "analyses/anova2/anova2_compute.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "stats/fisdis.h"
+#include "stats/kernels/contrast_test.h"
 #include "stats/studin.h"
 
 namespace analyses::anova2 {
@@ -120,24 +122,20 @@ Anova2Result analyse_table(TwoWayTable& t)
 Anova2Contrast compute_contrast(const Anova2Result& r, std::span<const double> coefficients)
 {
     Anova2Contrast c;
-    const double a = static_cast<double>(r.A);
-    double l = 0, w = 0;
-    for (std::size_t j = 0; j < coefficients.size() && j < r.col_means.size(); ++j) {
-        l += coefficients[j] * r.col_means[j] * a;
-        w += coefficients[j] * coefficients[j];
-    }
-    if (w == 0 || a == 0) return c;
-    c.ss = l * l / (a * w);
-    c.effect = l / (a * w);
-    c.error = std::sqrt(r.mse / (a * w));
-    if (r.mse > 0) {
-        c.has_f = true;
-        c.f = c.ss / r.mse;
-        if (c.f > 1 && r.dfe >= 1) {
-            c.has_prob = true;
-            c.prob = probability(c.f, 1, r.dfe);
-        }
-    }
+    const std::size_t n = std::min(coefficients.size(), r.col_means.size());
+    if (r.A == 0) return c;
+    // Every column mean is of A cells.
+    const stats::kernels::ContrastTest t =
+        stats::kernels::contrast_test(std::span<const double>(r.col_means).first(n), static_cast<double>(r.A),
+                                      coefficients.first(n), r.mse, static_cast<int>(r.dfe));
+    if (!t.tested) return c;
+    c.ss = t.ss;
+    c.effect = t.effect;
+    c.error = t.error;
+    c.has_f = r.mse > 0;
+    c.f = t.f;
+    c.has_prob = t.has_prob;
+    c.prob = t.prob;
     return c;
 }
 
