@@ -57,6 +57,23 @@ inline double run_program(const std::string& verda, const std::string& dir, cons
     return best;
 }
 
+// The program to time (argv[1], else ../verda beside the benchmark) and a
+// fresh working folder verda-bench-<name>-<pid> under argv[2], $TMPDIR or /tmp.
+struct Workspace {
+    std::string verda, dir;
+};
+inline Workspace workspace(int argc, char** argv, const char* name)
+{
+    const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe");
+    Workspace w;
+    w.verda = argc > 1 ? argv[1] : (self.parent_path().parent_path() / "verda").string();
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string root = argc > 2 ? argv[2] : (tmp && *tmp ? tmp : "/tmp");
+    w.dir = root + "/verda-bench-" + name + "-" + std::to_string(::getpid());
+    std::filesystem::create_directories(w.dir);
+    return w;
+}
+
 // Every case and variable 1..nvars read with getcase and getvar; best of repeats.
 inline double read_once(const std::string& base, int nvars, int repeats)
 {

@@ -6,27 +6,20 @@
 // may at most quadruple the time above start-up.
 //   bench_range_contrast [VERDA] [DIR]   (VERDA: default ../verda beside this
 //   program; the file is built in DIR, default $TMPDIR or /tmp)
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "bench/headless_run.h"
+#include "bench/bench_run.h"
 #include "datafile/data_file.h"
-#include "datafile/errors.h"
 
 namespace {
 
 constexpr int kCases = 300;
 constexpr int kRepeats = 5;
 
-[[noreturn]] void die(const char* what)
-{
-    std::fprintf(stderr, "%s failed: %s\n", what, datafile::error_message(datafile::error_number()).c_str());
-    std::exit(1);
-}
+using bench::die;
 
 // Variable 1: means in clusters of 15 close values, the clusters far apart,
 // so Duncan's letters take one column a cluster (20 for 300 means).
@@ -51,7 +44,7 @@ void build(const std::string& base)
 // A run to the saved report, which must be there afterwards.
 double run_program(const std::string& verda, const std::string& dir, const std::string& keys, bool report)
 {
-    const double t = bench::run_headless(verda, dir, keys, kRepeats);
+    const double t = bench::run_program(verda, dir, keys, kRepeats);
     if (report && !std::filesystem::exists(dir + "/REPORT.TXT")) {
         std::fprintf(stderr, "no report after: %s\n", keys.c_str());
         std::exit(1);
@@ -79,12 +72,7 @@ std::string contrast_keys(int n)
 
 int main(int argc, char** argv)
 {
-    const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe");
-    const std::string verda = argc > 1 ? argv[1] : (self.parent_path().parent_path() / "verda").string();
-    const char* tmp = std::getenv("TMPDIR");
-    const std::string root = argc > 2 ? argv[2] : (tmp && *tmp ? tmp : "/tmp");
-    const std::string dir = root + "/verda-bench-range-" + std::to_string(::getpid());
-    std::filesystem::create_directories(dir);
+    const auto [verda, dir] = bench::workspace(argc, argv, "range");
     build(dir + "/BENCH");
 
     const double idle = run_program(verda, dir, "{Enter}{Esc}Y{Enter}", false);
