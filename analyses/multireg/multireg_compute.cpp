@@ -66,13 +66,14 @@ MultiregResult compute_multireg(const stats::kernels::CrossProductMatrix& m)
     r.coefficient_covariance.resize(k * k);
     r.coefficient_correlation.assign(k * k, 0.0);
     for (std::size_t i = 0; i < k; ++i) {
-        for (std::size_t j = 0; j < k; ++j) r.coefficient_covariance[i * k + j] = B(i, j) * r.ms_residual;
+        // + 0.0: an exact zero of the inverse (orthogonal predictors) may come out as -0.
+        for (std::size_t j = 0; j < k; ++j) r.coefficient_covariance[i * k + j] = B(i, j) * r.ms_residual + 0.0;
         r.coefficient_correlation[i * k + i] = 1.0;
         for (std::size_t j = 0; j < i; ++j) {
             const double d = B(i, i) * B(j, j);
             double c = kNoCorrelation;
             if (d > 0) {
-                c = B(i, j) / std::sqrt(d);
+                c = B(i, j) / std::sqrt(d) + 0.0;
                 if (std::fabs(c) > 1.0) c = c > 0 ? 1.0 : -1.0;
                 if (std::fabs(c) >= kHighCorrelation) r.high_correlation = true;
             }

@@ -49,3 +49,4 @@ case <- function(dir, ...) {
 }
 
 case("pairs", pairs = list(c(2, 3), c(1, 3), c(4, 3), c(2, 4), c(4, 5), c(6, 1), c(7, 1), c(7, 8)), first = 1, last = 10)
+case("wheat", pairs = list(c(2, 6), c(4, 6), c(1, 6)), first = 1, last = 12)

@@ -107,3 +107,4 @@ case <- function(dir, ..., stored_var = 0) {
 
 case("all_options", dep = 4, indep = c(2, 3), first = 1, last = 8, store = TRUE, stored_var = 6)
 case("singular", dep = 4, indep = c(2, 3), first = 1, last = 6, opts = c(FALSE, FALSE, FALSE, TRUE, FALSE, FALSE, FALSE, FALSE))
+case("wheat", dep = 6, indep = c(2, 4), first = 1, last = 12, opts = c(FALSE, FALSE, FALSE, TRUE, FALSE, TRUE, TRUE, TRUE))

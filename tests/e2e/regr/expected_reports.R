@@ -168,3 +168,4 @@ case <- function(dir, ...) {
 case("groups", xv = 2, yv = 3, gvars = c(1, 5), first = 1, last = 18)
 case("single_cases", xv = 2, yv = 3, gvars = 1, first = 1, last = 4)
 case("perfect_line", xv = 2, yv = 3, gvars = 1, first = 1, last = 6)
+case("wheat", xv = 2, yv = 6, gvars = 3, first = 1, last = 12)
