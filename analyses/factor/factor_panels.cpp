@@ -176,12 +176,11 @@ ui::Field make_waitmsg()
                "\n  construct your ANOVA table.  ");
 }
 
-ui::Field make_miss_b(int factors)
+ui::Field make_miss_b()
 {
     std::string text = "\n   A missing value has been found:\n\n\n";
     text += "   Factor          Variable Name    Variable Number     Value   \n";
-    for (int i = 0; i < 7; ++i) text += "\n";
-    (void)factors;
+    for (int i = 0; i < kMaxFactors; ++i) text += "\n";  // the rows of the factors
     text += "\n      You must now enter an estimated value:";
     return box("MISS_B", 7, 4, 64, 15, 3, "/4/0/A/ FACTOR: Missing Value Replacement /3/0/", text);
 }

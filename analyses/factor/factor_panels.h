@@ -34,7 +34,7 @@ ui::Field make_fac_chv(bool covariance);  // FAC_CHV2 with covariance, else FAC_
 ui::Field make_fac_cnb();
 ui::Field make_fac_cn();
 ui::Field make_waitmsg();
-ui::Field make_miss_b(int factors);
+ui::Field make_miss_b();
 ui::Field make_miss_var();
 ui::Field make_estimate();
 

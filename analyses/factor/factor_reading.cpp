@@ -147,7 +147,7 @@ int estimate_missing(ui::Kit& kit, const FactorRequest& request, std::size_t r, 
         }
         if (!is_missing(y[c])) continue;
         ++missing;
-        ui::Field box = make_miss_b(static_cast<int>(nf));
+        ui::Field box = make_miss_b();
         for (std::size_t i = 0; i < nf; ++i) {
             const FactorVariable& f = request.factors[i];
             box.set_row_text(5 + static_cast<int>(i),
