@@ -136,6 +136,7 @@ int range_entry(ui::Kit& kit, datafile::DataFile* active)
     int result = 1;
     for (;;) {
         const int chosen = ui::pick_menu(kit, menu, item, 0);
+        if (chosen == kQuitItem) result = 1;
         if (chosen <= 0 || chosen == kQuitItem) break;
         if (chosen == kParametersItem) {
             result = ask_parameters(kit, panel, active);

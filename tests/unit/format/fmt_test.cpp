@@ -56,6 +56,16 @@ TEST(Fmt, VariadicConversions) {
     EXPECT_EQ(ui::fmt("%.3e", 4.9e-324), "4.941e-324");
 }
 
+// RANGE's report: "#" keeps the trailing zeros of %g, widths and
+// precisions of strings come at run time. Expected: glibc's printf (no
+// ties among these values).
+TEST(Fmt, AlternateGAndRunTimeStringWidths) {
+    EXPECT_EQ(ui::fmt("%#-10.4g|%#-4.2g|%#-4.2g", 2.5, 0.05, 0.1), "2.500     |0.050|0.10");
+    EXPECT_EQ(ui::fmt("%#8.4g|%#8.4g|%#8.4g|%#8.4g", 10.0, 4.128, 0.0038, 190.1), "   10.00|   4.128|0.003800|   190.1");
+    EXPECT_EQ(ui::fmt("%#-10.4g|%#g", 123456.0, 1e-5), "1.235e+05 |1.00000e-05");
+    EXPECT_EQ(ui::fmt("[%-*.*s][%-*.*s]", 3, 3, "AB", 2, 2, "ABCD"), "[AB ][AB]");
+}
+
 TEST(Fmt, BoundedVariantCutsAndCounts) {
     char buf[6];
     EXPECT_EQ(ui::fmt_to(buf, sizeof buf, "%.2f|%d", 0.125, 12345), 10u);
