@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "analyses/multireg/multireg_compute.h"
+#include "analyses/multireg/multireg_report.h"
+#include "services/report_sink.h"
 
 namespace {
 
@@ -89,6 +91,38 @@ TEST(MultiregSingular, CollinearOrConstantPredictors)
         const MultiregResult r = compute_multireg(m);
         EXPECT_FALSE(r.regression) << c.name;
         EXPECT_EQ(r.fit.determinant, 0.0) << c.name;
+    }
+}
+
+} // namespace
+
+namespace {
+
+using analyses::multireg::MultiregHeader;
+
+TEST(MultiregReport, SixOrMoreModelVariablesAreInCompressedPrint)
+{
+    for (int p : {5, 6}) {
+        services::StringSink out;
+        const MultiregHeader h{.codes = {.form_feed = "<FF>", .enlarged_on = "<ON>", .enlarged_off = "<OFF>",
+                                         .compressed_on = "<SI>", .compressed_off = "<DC2>"},
+                               .data_file_name = "/data/TRIAL",
+                               .title = "Trial",
+                               .first = 1,
+                               .last = 9,
+                               .p = p};
+        analyses::multireg::write_multireg_header(out, h);
+        analyses::multireg::write_multireg_end(out, h, true);
+        const std::string body = "\n\n          Data file : <ON>TRIAL<OFF>\n          Title : Trial\n\n\n"
+                                 "          Function : MULTIREG\n          Data case no. 1 to 9\n\n";
+        if (p > 5)
+            EXPECT_EQ(out.text(), "<SI>\n\n" + body + "<FF><DC2>\n\n");
+        else
+            EXPECT_EQ(out.text(), body + "<FF>");
+        // After a singular matrix the report ends without the form feed.
+        services::StringSink singular;
+        analyses::multireg::write_multireg_end(singular, h, false);
+        EXPECT_EQ(singular.text(), p > 5 ? "<DC2>\n\n" : "");
     }
 }
 
