@@ -6,6 +6,7 @@
 #include "shell/catalogue.h"
 #include "shell/menu_keys.h"
 #include "ui/dialogs/dialogs.h"
+#include "ui/text/text.h"
 #include "ui/kit/field.h"
 #include "ui/kit/kit.h"
 
@@ -66,9 +67,10 @@ void draw_menu(ui::Kit& kit, MenuScreen& m, const MenuStatus& status)
     fill_grid(kit, m.menubox);
     m.sloo.set_text(status.selection);
     char buf[80];
-    std::snprintf(buf, sizeof buf, "%-64.64s", status.data_file.c_str());
+    // A long path shows its end, the file's own name.
+    std::snprintf(buf, sizeof buf, "%-64.64s", ui::path_tail(status.data_file, 64).c_str());
     m.flnm.set_text(buf);
-    std::snprintf(buf, sizeof buf, "%-64.64s", status.default_path.c_str());
+    std::snprintf(buf, sizeof buf, "%-64.64s", ui::path_tail(status.default_path, 64).c_str());
     m.fldp.set_text(buf);
     ui::show_field(kit, m.menubox, ui::show_mode::draw);
     for (ui::Field* f : {&m.sele, &m.sloo, &m.datf, &m.flnm, &m.defp, &m.fldp})

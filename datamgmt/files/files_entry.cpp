@@ -9,6 +9,7 @@
 
 #include "datafile/data_file.h"
 #include "datafile/errors.h"
+#include "datafile/find_file.h"
 #include "services/fileopts/detail.h"
 #include "services/fileopts/fileopts.h"
 #include "datamgmt/files/file_pair.h"
@@ -47,8 +48,9 @@ struct FilesScreen {
 void show_status(ui::Kit& kit, FilesScreen& s, const datafile::DataFilePtr& active)
 {
     ui::show_field(kit, s.status, ui::show_mode::draw);
-    s.current_file.set_text(ui::fmt("%-50s", active ? active->name().c_str() : "NONE"));
-    s.current_path.set_text(ui::fmt("%-50.50s", ui::default_directory().c_str()));
+    // A long path shows its end, the file's own name.
+    s.current_file.set_text(ui::fmt("%-50s", active ? ui::path_tail(active->name(), 50).c_str() : "NONE"));
+    s.current_path.set_text(ui::fmt("%-50.50s", ui::path_tail(ui::default_directory(), 50).c_str()));
     ui::show_field(kit, s.current_file, ui::show_mode::redraw);
     ui::show_field(kit, s.current_path, ui::show_mode::redraw);
 }
@@ -117,10 +119,21 @@ void open_file(ui::Kit& kit, FilesScreen& s, datafile::DataFilePtr& active)
         ui::message_error(kit, "FILES: Activate File", "ERROR: Invalid file name.");
         return;
     }
-    // Closed first, so that the active file itself can be opened afresh.
-    datafile::closedfn(active);
-    if (datafile::initdfn(active, *qualified) != 0)
+    // The active file stays until the new one opened: a mistyped name loses
+    // nothing. Only the active file itself is closed first, to open afresh.
+    datafile::DataFilePtr opened;
+    int rc = datafile::initdfn(opened, *qualified);
+    if (rc == datafile::kErrAlreadyOpen && active &&
+        datafile::equal_nocase(active->name(), datafile::normalize_base_name(*qualified))) {
+        datafile::closedfn(active);
+        rc = datafile::initdfn(opened, *qualified);
+    }
+    if (rc != 0) {
         ui::errbox(kit, "FILES: Activate File", "ERROR: Couldn't load that data file.", 0, 0);
+        return;
+    }
+    datafile::closedfn(active);
+    active = std::move(opened);
 }
 
 void erase_file(ui::Kit& kit, datafile::DataFilePtr& active)

@@ -55,7 +55,7 @@ ui::Field make_file_nmb()
 ui::Field make_file_nm()
 {
     return make_field({.name = "FILE_NM", .column = 6, .row = 10, .width = 68, .height = 1, .level = 4,
-                       .flags = ui::field_role::text_input, .colour = 1});
+                       .flags = ui::field_role::text_input, .colour = 1, .buffer_columns = ui::path_field_columns});
 }
 
 } // namespace datamgmt::files

@@ -1,6 +1,7 @@
 #include "services/fileopts/detail.h"
 
 #include "ui/dialogs/dialogs.h"
+#include "ui/text/text.h"
 #include "ui/files/file_names.h"
 
 namespace services::fileopts::detail {
@@ -30,6 +31,7 @@ std::optional<std::string> qualify_typed(ui::Kit& kit, const ui::Field& field)
     return qualified;
 }
 
-std::string shown_default_path() { return ui::default_directory(); }
+// The path fields are 53 wide: a long path shows its end.
+std::string shown_default_path() { return ui::path_tail(ui::default_directory(), 53); }
 
 } // namespace services::fileopts::detail

@@ -46,7 +46,7 @@ ui::Field make_out_def()
 ui::Field make_out_name()
 {
     return make_field({.name = "OUT_NAME", .column = 2, .row = 17, .width = 65, .height = 1, .level = 4,
-                       .flags = ui::field_role::text_input, .colour = 1,
+                       .flags = ui::field_role::text_input, .colour = 1, .buffer_columns = ui::path_field_columns,
                        .prompt = " Name of the data file. Press F1 for a list of the data files."});
 }
 
@@ -108,7 +108,7 @@ ui::Field make_open_def()
 ui::Field make_open_nam()
 {
     return make_field({.name = "OPEN_NAM", .column = 2, .row = 9, .width = 66, .height = 1, .level = 4,
-                       .flags = ui::field_role::text_input, .colour = 1,
+                       .flags = ui::field_role::text_input, .colour = 1, .buffer_columns = ui::path_field_columns,
                        .prompt = " Name of the data file. Press F1 for a list of the data files."});
 }
 
@@ -122,7 +122,7 @@ ui::Field make_b_defpth()
 ui::Field make_dp_path()
 {
     return make_field({.name = "DP_PATH", .column = 3, .row = 23, .width = 66, .height = 1, .level = 4,
-                       .flags = ui::field_role::text_input, .colour = 1});
+                       .flags = ui::field_role::text_input, .colour = 1, .buffer_columns = ui::path_field_columns});
 }
 
 ui::Field make_restore()

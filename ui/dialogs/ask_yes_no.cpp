@@ -2,6 +2,7 @@
 
 #include "ui/dialogs/dialogs.h"
 #include "ui/dialogs/form.h"
+#include "ui/text/text.h"
 
 namespace ui {
 
@@ -11,7 +12,9 @@ int ask_yes_no(Kit& kit, const char* title, std::string_view question)
     Field answer = make_ms_ynans();
     answer.set_text("Y/N ");
     clear_field(kit, frame);
-    std::string q(question.substr(0, static_cast<std::size_t>(frame.buffer_columns - 7)));
+    // The widest question whose frame, with the blank and the answer, stays
+    // inside the 80 columns; a path in it shows its end (the file's name).
+    std::string q = fit_path_text(question, static_cast<std::size_t>(frame.buffer_columns - 8));
     frame.set_row_text(1, " " + q);
     answer.column += static_cast<int>(q.size());
     frame.width = static_cast<int>(q.size()) + 7;

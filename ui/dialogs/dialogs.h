@@ -12,13 +12,16 @@
 
 namespace ui {
 
-// Shows lines (at most 23) in a message box with the frame title string
+// Shows lines (at most 23; a line wider than the box is wrapped) in a message box with the frame title string
 // title (nullptr: "~4~~A~ Press <ENTER> to continue ~3~~"), fill character
 // and colour from style (msgbox_style() for the program's messages).
 // Returns 0 for Enter or SPACEBAR, -1 for Esc, or the character typed when a
 // printable character other than space is pressed; other keys are ignored.
 int notice_box(Kit& kit, const char* title, const std::vector<std::string>& lines, int row,
                int col, const Field& style);
+
+// The room for a message box's title text inside its frame and blanks.
+inline constexpr std::size_t title_room = 76;
 
 // Frame title "~4~~A~ %s ~3~~"; lines empty, " text ", empty. 1 after Esc, else 0.
 int msgbox(Kit& kit, std::string_view title, std::string_view text, int row, int col);
@@ -38,8 +41,8 @@ int message_error(Kit& kit, std::string_view title, std::string_view text, int r
 // "~4~~A~ HELP (press SPACEBAR to continue) ~3~~".
 void show_help(Kit& kit, const Field& field);
 
-// A one-line question; 1 yes, 0 no, -1 Esc. A question longer than 72
-// characters is cut to 72.
+// A one-line question; 1 yes, 0 no, -1 Esc. A question longer than 71
+// characters is cut to 71 so that the frame fits; a path in it keeps its end.
 int ask_yes_no(Kit& kit, const char* title, std::string_view question);
 
 // Beeps the configured number of times (Kit::beep_count).

@@ -2,6 +2,7 @@
 
 #include "datafile/errors.h"
 #include "ui/dialogs/dialogs.h"
+#include "ui/text/text.h"
 
 namespace ui {
 
@@ -17,7 +18,8 @@ int errbox(Kit& kit, std::string_view title, std::string_view text, int row, int
     }
     middle += " ";
     datafile::set_error_number(0);  // the text goes with it
-    std::string t = "~2~~A~ " + std::string(title) + " ~2~~";
+    // A title naming a path keeps the frame and shows the path's end.
+    std::string t = "~2~~A~ " + fit_path_text(title, title_room) + " ~2~~";
     std::vector<std::string> lines{"", middle, ""};
     return notice_box(kit, t.c_str(), lines, row, col, msgbox_style()) == -1 ? 1 : 0;
 }

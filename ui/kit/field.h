@@ -120,6 +120,10 @@ struct Field {
     void set_range(std::string range);
 };
 
+// The buffer of a field that holds a path typed or shown in full: Linux
+// paths run longer than any field is wide, so the field scrolls.
+inline constexpr int path_field_columns = 257;
+
 // A field record as panels define it. buffer_columns 0 means width + 1
 // (width under flag 0x0800), buffer_rows 0 means height. text: initial buffer
 // rows separated by '\n'; null leaves the buffer filled with the fill

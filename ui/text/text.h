@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ui {
 
@@ -30,5 +31,24 @@ std::string fill_text(char c, int count);
 // text cut to min(n, its length), then without trailing blanks (an all-blank
 // text becomes empty).
 std::string trim_right(std::string_view text, std::size_t n = std::string_view::npos);
+
+} // namespace ui
+
+namespace ui {
+
+// A path shown in width columns: the whole path when it fits, else ".../"
+// and as much of its end as fits, starting at a directory where it can, so
+// the file's own name stays in view (".../TRIALS/WHEAT").
+std::string path_tail(std::string_view path, std::size_t width);
+
+// A text that may hold a path ("File information for: /a/b/WHEAT") cut to
+// width: the words before the path stay and the path shows its end; a text
+// without a path is cut at its end.
+std::string fit_path_text(std::string_view text, std::size_t width);
+
+// text broken into lines of at most width columns, at a blank where one
+// falls in the second half of a line; a continuation line starts with one
+// blank so that a box's text keeps its left margin.
+std::vector<std::string> wrap_text(std::string_view text, std::size_t width);
 
 } // namespace ui

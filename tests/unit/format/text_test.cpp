@@ -44,3 +44,31 @@ TEST(Text, Utilities) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Text, PathsKeepTheirEnd) {
+    EXPECT_EQ(ui::path_tail("/data/WHEAT", 20), "/data/WHEAT");
+    EXPECT_EQ(ui::path_tail("/work/trials/2024/spring/WHEAT", 16), ".../spring/WHEAT");
+    EXPECT_EQ(ui::path_tail("/work/trials/2024/spring/WHEAT", 12), ".../WHEAT");
+    EXPECT_EQ(ui::path_tail("/a/" + std::string(30, 'N'), 10), ".../NNNNNN");  // a name longer than the room
+
+    EXPECT_EQ(ui::fit_path_text("File information for: /x/y", 40), "File information for: /x/y");
+    EXPECT_EQ(ui::fit_path_text("File information for: /work/trials/2024/WHEAT", 32),
+              "File information for: .../WHEAT");
+    EXPECT_EQ(ui::fit_path_text("Delete /work/trials/2024/WHEAT now?", 24), "Delete .../WHEAT now?");
+    EXPECT_EQ(ui::fit_path_text("no path in this text at all", 10), "no path in");
+}
+
+TEST(Text, WrapBreaksAtBlanksAndIndentsTheRest) {
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(ui::wrap_text(" short ", 10), Lines{" short "});
+    EXPECT_EQ(ui::wrap_text(" Damaged data file: /w/a/b/WHEAT ", 20),
+              (Lines{" Damaged data file:", " /w/a/b/WHEAT "}));
+    // No blank in the second half of the line: cut at the width.
+    EXPECT_EQ(ui::wrap_text("/" + std::string(25, 'p'), 10),
+              (Lines{"/ppppppppp", " ppppppppp", " ppppppp"}));
+    for (const std::string& line : ui::wrap_text(std::string(300, 'x') + " y", 78)) EXPECT_LE(line.size(), 78u);
+}
+
+} // namespace

@@ -88,13 +88,14 @@ TEST(NoticeBox, AnswersAndPlacement)
     std::string shot = p.snapshots()[0];
     EXPECT_TRUE(has(shot, "\n    \u2554 Title \u2550"));
 
-    // A line of 79 characters or more fills the screen from column 0 (the
-    // border no longer fits) and keeps all 79 of them.
+    // A line wider than 78 characters is wrapped: the box keeps its frame
+    // and every character is shown.
     std::string wide;
     for (int i = 0; i < 85; ++i) wide += static_cast<char>('a' + i % 26);
     HeadlessSession w("{Snap}{Enter}");
     w.run([&](Kit& kit) { return notice_box(kit, nullptr, {wide}, 0, 0, msgbox_style()); });
-    EXPECT_TRUE(has(w.snapshots()[0], "\n" + wide.substr(0, 79) + "\n"));
+    EXPECT_TRUE(has(w.snapshots()[0], "\n║" + wide.substr(0, 78) + "║\n")) << w.snapshots()[0];
+    EXPECT_TRUE(has(w.snapshots()[0], "\n║ " + wide.substr(78) + std::string(70, ' ') + "║\n"));
 }
 
 TEST(ShowHelp, PromptLineInAHelpBox)
@@ -130,10 +131,16 @@ TEST(AskYesNo, AnswersAndLongQuestions)
     HeadlessSession s("{Snap}y{Enter}");
     s.run([&](Kit& kit) { return ask_yes_no(kit, nullptr, q); });
     std::string snap = s.snapshots()[0];
-    // 72 characters of the question, a blank, then the answer field; the
-    // frame is then 79 wide and its border no longer fits on the screen.
-    EXPECT_TRUE(has(snap, "\n  " + std::string(70, 'q') + "AB Y/N\n"));
-    EXPECT_FALSE(has(snap, "ABC"));
+    // 71 characters of the question, a blank, then the answer field: the
+    // frame is 78 wide and its border fits on the screen.
+    EXPECT_TRUE(has(snap, "\n║ " + std::string(70, 'q') + "A Y/N  ║\n")) << snap;
+    EXPECT_FALSE(has(snap, "AB"));
+    // A path keeps its end, the file's own name.
+    HeadlessSession p("{Snap}y{Enter}");
+    p.run([&](Kit& kit) {
+        return ask_yes_no(kit, nullptr, "Are you sure that you want to delete /" + std::string(60, 'd') + "/WHEAT?");
+    });
+    EXPECT_TRUE(has(p.snapshots()[0], "delete .../WHEAT? Y/N")) << p.snapshots()[0];
 }
 
 TEST(FieldRange, SetAndClear)
