@@ -1,11 +1,13 @@
 #include "services/contrast_entry.h"
 
+#include <optional>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "ui/dialogs/dialogs.h"
+#include "ui/text/field_numbers.h"
 #include "ui/format/fmt.h"
 #include "ui/kit/key_codes.h"
 #include "ui/text/text.h"
@@ -64,7 +66,7 @@ private:
     void draw();
     void store(int j, const std::string& typed)
     {
-        entry_.coefficients[static_cast<std::size_t>(j)] = typed.empty() ? 0.0 : std::strtod(typed.c_str(), nullptr);
+        entry_.coefficients[static_cast<std::size_t>(j)] = typed.empty() ? 0.0 : *ui::parse_real(typed);
         entry_.entered[static_cast<std::size_t>(j)] = true;
     }
     void down();
@@ -130,6 +132,15 @@ int CoefficientPanel::run()
         const int j = top_ + cur_;
         const std::string typed = ui::trim_right(field.text());
         const bool blank = typed.find_first_not_of(' ') == std::string::npos;
+        // A coefficient that is no number is refused where it was typed.
+        const std::optional<double> value = ui::parse_real(typed);
+        if (!blank && code != ui::key::esc && (!value || !std::isfinite(*value))) {
+            if (value)
+                ui::message_error(kit_, "Entry Error", "ERROR : The number is too large.");
+            else
+                ui::check_number(kit_, field);
+            continue;
+        }
         switch (code) {
         case 0:
         case ui::key::enter:

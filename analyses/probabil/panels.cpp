@@ -74,7 +74,12 @@ CalculatorPanel::CalculatorPanel(const PanelSpec& spec) : spec_(spec)
 
     form_.frame = &frame_;
     form_.entries.push_back({.field = &title_});
-    for (int i = 0; i < spec.input_count; ++i) form_.entries.push_back({.field = &inputs_[static_cast<std::size_t>(i)]});
+    // A whole-number input is checked by its range as it is typed; a real one
+    // must hold a number before anything is computed from it.
+    for (int i = 0; i < spec.input_count; ++i)
+        form_.entries.push_back({.field = &inputs_[static_cast<std::size_t>(i)],
+                                 .check = spec.inputs[static_cast<std::size_t>(i)].whole() ? ui::FieldFunction{}
+                                                                                           : ui::check_number});
     form_.entries.push_back({.field = &result_});
 }
 

@@ -27,22 +27,24 @@ ui::Field make_file_mnh()
                                " Return to the main VERDA menu"});
 }
 
+// The status box ends on row 19, above the change-path dialog's frame
+// (rows 20-24), which opens while it is shown.
 ui::Field make_file_csb()
 {
-    return make_field({.name = "FILE_CSB", .column = 1, .row = 18, .width = 77, .height = 2, .level = 1,
+    return make_field({.name = "FILE_CSB", .column = 1, .row = 17, .width = 77, .height = 2, .level = 1,
                        .flags = ui::field_role::panel, .colour = 0, .title = "~4~~A~ FILES: Current Status ~3~~",
                        .text = "  Current Data File:\n  Current Default Path:"});
 }
 
 ui::Field make_file_cf()
 {
-    return make_field({.name = "FILE_CF", .column = 26, .row = 18, .width = 50, .height = 1, .level = 2,
+    return make_field({.name = "FILE_CF", .column = 26, .row = 17, .width = 50, .height = 1, .level = 2,
                        .flags = ui::field_role::text, .colour = 4});
 }
 
 ui::Field make_file_cp()
 {
-    return make_field({.name = "FILE_CP", .column = 26, .row = 19, .width = 50, .height = 1, .level = 2,
+    return make_field({.name = "FILE_CP", .column = 26, .row = 18, .width = 50, .height = 1, .level = 2,
                        .flags = ui::field_role::text, .colour = 4});
 }
 

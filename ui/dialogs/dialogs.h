@@ -37,6 +37,11 @@ int errbox(Kit& kit, std::string_view title, std::string_view text, int row, int
 // failure's reason is appended, then errbox. 1 after Esc, else 0.
 int message_error(Kit& kit, std::string_view title, std::string_view text, int row = 0, int col = 0);
 
+// The row for a box of height rows that leaves the field and the dialog
+// around it in view: the top of the screen for a field in the lower half,
+// else the bottom (0, centred, should that still cover the field).
+int row_clear_of(const Field& field, int height);
+
 // When the field has a prompt line, shows it in a help box titled
 // "~4~~A~ HELP (press SPACEBAR to continue) ~3~~".
 void show_help(Kit& kit, const Field& field);
@@ -66,6 +71,11 @@ const Field& msgbox_style();  // MSGBOX
 Field make_ms_yesno();         // MS_YESNO
 Field make_ms_ynans();         // MS_YNANS
 Field make_ms_msg();           // MS_MSG: one-row line, buffer 81 columns
+
+// A check for forms (ui/dialogs/form.h) on a field that takes a real
+// number: text that is not one number (parse_real: "abc", "nan", "3,841",
+// nothing) shows "Entry Error" and returns 1, which keeps the cursor there.
+int check_number(Kit& kit, Field& field);
 
 // Gives an input field the limits low..high (whole numbers, field_flag::ranged);
 // returns 1 when the field has no extension, else 0. clear_field_range

@@ -9,6 +9,8 @@
 #include "ui/format/fmt.h"
 #include "ui/kit/kit.h"
 #include "ui/term/backend.h"
+#include "ui/text/field_numbers.h"
+#include "ui/dialogs/dialogs.h"
 
 namespace ui {
 
@@ -53,12 +55,13 @@ bool format_whole(const std::string& fmt, long v, std::string& out)
     return true;
 }
 
-bool parse_whole(const std::string& s, long& v)
+// The allowed range in words, for the refusal of a number outside it.
+std::string range_words(const RangeSpec& r)
 {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    v = std::strtol(s.c_str(), &end, 10);
-    return *end == '\0';
+    if (r.minimum && r.maximum) return fmt("Enter a whole number from %ld to %ld.", *r.minimum, *r.maximum);
+    if (r.minimum) return fmt("Enter a whole number of at least %ld.", *r.minimum);
+    if (r.maximum) return fmt("Enter a whole number of at most %ld.", *r.maximum);
+    return "Enter a whole number.";
 }
 
 std::string two_decimals(double v) { return fmt("%.2f", v); }
@@ -91,9 +94,24 @@ private:
         pos_ = 0;
         hscroll_ = 0;
     }
-    void store() { f_.set_row_text(row_, text_); }
+    void store() { f_.set_row_text(row_, shown()); }
+    // The text as the field shows and keeps it: under flag 0x0080 in upper
+    // case from its last separator on, so that a name typed with its
+    // directories is shown as it will be saved (only the own name upper-cased).
+    std::string shown() const
+    {
+        if (!f_.has(field_flag::upper_case)) return text_;
+        std::string s = text_;
+        const std::size_t slash = s.find_last_of("/\\");
+        for (std::size_t i = slash == std::string::npos ? 0 : slash + 1; i < s.size(); ++i)
+            if (s[i] >= 'a' && s[i] <= 'z') s[i] = static_cast<char>(s[i] - 'a' + 'A');
+        return s;
+    }
     void draw();
     bool finish();  // validates and formats the value; false keeps editing
+    // A refused value: beeps, says why when finish gave a reason, and lets
+    // the next character typed replace the text rather than add to it.
+    void refuse();
     bool type_char(unsigned char c);  // false: input ends (last position typed)
     void step_choice(int delta);
     void jump_choice(unsigned char c);
@@ -110,7 +128,20 @@ private:
     bool insert_ = false;
     bool changed_ = false;
     bool first_key_ = true;
+    bool replace_next_ = false;
+    std::string refusal_;
 };
+
+void Editor::refuse()
+{
+    if (refusal_.empty()) {
+        detail::kit_beep(kit_);
+    } else {
+        message_error(kit_, "Entry Error", refusal_, row_clear_of(f_, 3), 0);
+        refusal_.clear();
+    }
+    replace_next_ = true;
+}
 
 void Editor::draw()
 {
@@ -120,7 +151,7 @@ void Editor::draw()
     if (row_ >= f_.scroll_row + f_.height) f_.scroll_row = row_ - f_.height + 1;
     if (pos_ < hscroll_) hscroll_ = pos_;
     if (pos_ >= hscroll_ + f_.width) hscroll_ = pos_ - f_.width + 1;
-    if (f_.has(field_flag::show_edit)) detail::draw_row(kit_, f_, visible_row(), text_, hscroll_, attr_);
+    if (f_.has(field_flag::show_edit)) detail::draw_row(kit_, f_, visible_row(), shown(), hscroll_, attr_);
     kit_.screen().set_cursor(f_.column + pos_ - hscroll_, f_.row + visible_row());
 }
 
@@ -138,8 +169,18 @@ bool Editor::finish()
         RangeSpec r;
         if (const std::string* range = f_.range()) r = parse_range(*range);
         long v = r.slot;
-        if (!value.empty() && !parse_whole(value, v)) return false;
-        if ((r.minimum && v < *r.minimum) || (r.maximum && v > *r.maximum)) return false;
+        if (!value.empty()) {
+            const std::optional<int> typed = parse_whole(value);
+            if (!typed) {
+                refusal_ = range_words(r);
+                return false;
+            }
+            v = *typed;
+        }
+        if ((r.minimum && v < *r.minimum) || (r.maximum && v > *r.maximum)) {
+            refusal_ = range_words(r);
+            return false;
+        }
         if (!value.empty()) {
             std::string shown;
             if (format_whole(r.format, v, shown)) {
@@ -150,10 +191,9 @@ bool Editor::finish()
             }
         }
     } else if (f_.has(field_flag::two_decimals) && !value.empty()) {
-        char* end = nullptr;
-        double v = std::strtod(value.c_str(), &end);
-        if (*end != '\0' || !std::isfinite(v)) return false;
-        std::string shown = two_decimals(v);
+        const std::optional<double> typed = parse_real(value);
+        if (!typed || !std::isfinite(*typed)) return false;
+        std::string shown = two_decimals(*typed);
         if (static_cast<int>(shown.size()) > cap_) return false;
         value = shown;
     } else if (!f_.has(field_flag::right_align)) {
@@ -204,6 +244,11 @@ void Editor::jump_choice(unsigned char c)
 
 bool Editor::type_char(unsigned char c)
 {
+    // Control characters are keys, never text.
+    if (c < ' ' || c == 127) {
+        detail::kit_beep(kit_);
+        return true;
+    }
     if (f_.input_type == input_type::choice) {
         if (c == ' ' || c == '+')
             step_choice(1);
@@ -235,10 +280,10 @@ bool Editor::type_char(unsigned char c)
             return true;
         }
     }
-    if (f_.has(field_flag::upper_case) && c < 128) c = static_cast<unsigned char>(std::toupper(c));
-    if (first_key_ && f_.has(field_flag::replace_first)) {
+    if ((first_key_ && f_.has(field_flag::replace_first)) || replace_next_) {
         text_.assign(static_cast<std::size_t>(cap_), f_.fill);
         pos_ = 0;
+        replace_next_ = false;
     }
     if (cap_ <= 0) return false;
     if (insert_) {
@@ -274,10 +319,11 @@ int Editor::run()
             first_key_ = false;
             if (go_on) continue;
             if (finish()) { result = 0; break; }
-            detail::kit_beep(kit_);
+            refuse();
             continue;
         }
         first_key_ = false;
+        replace_next_ = false;  // a key that edits or moves keeps the text
         if (code == key::esc || code == key::mouse_right) {
             result = key::esc;
             store();
@@ -303,7 +349,7 @@ int Editor::run()
                 result = changed_ ? key::enter : key::enter_unchanged;
                 leave = true;
             } else {
-                detail::kit_beep(kit_);
+                refuse();
             }
             break;
         case key::left:
@@ -325,7 +371,7 @@ int Editor::run()
                 result = code;
                 leave = true;
             } else {
-                detail::kit_beep(kit_);
+                refuse();
             }
             break;
         }
@@ -367,7 +413,7 @@ int Editor::run()
                     result = code;
                     leave = true;
                 } else {
-                    detail::kit_beep(kit_);
+                    refuse();
                 }
             }
             break;

@@ -59,6 +59,9 @@ int printer_ready(Kit& kit);
 class PrinterSink;
 // The same, leaving the sink open for printing when it returns 1.
 int printer_ready(Kit& kit, PrinterSink& sink);
+// After a print that went to the fallback file VERDA.PRN (no printer was
+// found), a notice naming the file; nothing for a real printer.
+void printed_notice(Kit& kit, const PrinterSink& sink);
 
 // The label alignment test block: five lines, the label repeated across
 // times (at most 5) with two blanks between copies.

@@ -30,8 +30,9 @@ Field make_pr_savsc()
 Field make_pr_flnam()
 {
     return make_field({.name = "PR_FLNAM", .column = 3, .row = 8, .width = 65, .height = 1, .level = 4,
-                       .flags = field_flag::display | field_flag::input | field_flag::show_edit, .colour = 1,
-                       .text = "OUTPUT"});
+                       .flags = field_flag::display | field_flag::input | field_flag::upper_case |
+                                field_flag::show_edit,
+                       .colour = 1, .buffer_columns = path_field_columns, .text = "OUTPUT"});
 }
 
 Field make_pr_errfl()

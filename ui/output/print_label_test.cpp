@@ -41,6 +41,7 @@ int print_label_test(Kit& kit, const std::array<std::string, 5>& lines)
         errbox(kit, "PRINT", "ERROR : Couldn't print the label test", 0, 0);
         return 1;
     }
+    printed_notice(kit, sink);
     return 0;
 }
 

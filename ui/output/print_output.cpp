@@ -30,7 +30,9 @@ void print_output(Kit& kit, OutFile& handle)
     if (rc != 0) {
         if (rc > 0) datafile::set_error_number(rc);
         errbox(kit, "PRINT", "ERROR : Print failed", 0, 0);
+        return;
     }
+    printed_notice(kit, sink);
 }
 
 } // namespace ui

@@ -94,6 +94,7 @@ PrinterTarget printer_target(const char* value)
             t.argv = {"lpr"};
         } else {
             t.path = existing_or_new(default_directory() + "VERDA.PRN");
+            t.fallback = true;
         }
         return t;
     }

@@ -17,6 +17,7 @@ struct PrinterTarget {
     bool command = false;
     std::vector<std::string> argv;  // the command and its arguments
     std::string path;               // the file or device
+    bool fallback = false;          // VERDA.PRN: no printer was found
 };
 
 // The printer VERDAPRINTER names, or the default one.
@@ -38,6 +39,7 @@ public:
     int open();
     int open(const PrinterTarget& target);
     bool is_open() const { return open_; }
+    const PrinterTarget& target() const { return target_; }
 
     // Sends CP437 text. 0, or the error number of the failed write.
     int write(std::string_view text);

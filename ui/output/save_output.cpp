@@ -114,14 +114,25 @@ bool move_report(Kit& kit, OutFile& handle, const std::string& dest, bool replac
 {
     if (handle.stream != nullptr) std::fflush(handle.stream);
     std::optional<std::string> text = read_report(handle.spec);
+    if (!text) {
+        errbox(kit, "SAVE", "Couldn't read the report.", 0, 0);
+        return false;
+    }
     bool ok = false;
-    if (text) {
+    {
         bool ascii = std::all_of(text->begin(), text->end(), [](char c) { return (c & 0x80) == 0; });
         if (ascii) {
             int rc = replace ? std::rename(handle.spec.c_str(), dest.c_str())
                              : ::renameat2(AT_FDCWD, handle.spec.c_str(), AT_FDCWD, dest.c_str(),
                                            RENAME_NOREPLACE);
             ok = rc == 0;
+            // Only another file system (or one without RENAME_NOREPLACE)
+            // calls for a copy; any other reason is the rename's own.
+            if (!ok && errno != EXDEV && errno != EINVAL) {
+                datafile::set_error_from_errno();
+                errbox(kit, "SAVE", "Couldn't rename file.", 0, 0);
+                return false;
+            }
         }
         if (!ok) {
             try {
@@ -134,7 +145,8 @@ bool move_report(Kit& kit, OutFile& handle, const std::string& dest, bool replac
             if (ok) std::remove(handle.spec.c_str());
         }
     }
-    if (!ok) errbox(kit, "SAVE", "Couldn't rename file.", 0, 0);
+    // What failed is the writing of the new file (a full disk, say).
+    if (!ok) errbox(kit, "SAVE", "Couldn't write the report to the new file.", 0, 0);
     return ok;
 }
 

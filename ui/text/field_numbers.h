@@ -1,24 +1,31 @@
 #pragma once
-// Reading the numbers typed into fields, as the C library's atof and atoi
-// read them on DOS, in the C locale and without undefined overflow.
+// The one reader of the numbers typed into fields. A number is, blanks
+// around it aside, [sign] digits [. digits] [e [sign] digits] (or a point
+// and digits), in the C locale whatever the user's: "nan", "inf",
+// hexadecimal forms and a decimal comma ("3,841") are not numbers.
+#include <optional>
 #include <string_view>
 
 namespace ui {
 
-// The floating-point conversion of a field's text, as the C library's atof
-// read it on DOS: leading blanks, then the longest decimal number
-// ([sign] digits [. digits] [e [sign] digits]), in the C locale; nothing
-// readable gives 0. "inf", "nan" and hexadecimal forms are not numbers here
-// (they read as 0); a number too large for a double reads as +-infinity.
-double read_real(std::string_view text);
+// The number the whole text holds; nullopt when the text (blanks aside) is
+// not exactly one number or is empty. A number beyond a double ("1e999")
+// gives +-infinity: a field that cannot use it refuses it itself.
+std::optional<double> parse_real(std::string_view text);
 
-// True when the text, blanks aside, is one such number and finite ("2.5",
+// The whole number the text holds ([sign] digits, blanks aside); nullopt
+// otherwise or beyond an int.
+std::optional<int> parse_whole(std::string_view text);
+
+// True when the text, blanks aside, is one number and finite ("2.5",
 // " 1e-3 "); false for blank text, "abc", "3,841", "1e999", "nan".
 bool is_real_text(std::string_view text);
 
-// The integer conversion of a field's text: leading blanks, a sign and
-// digits; nothing readable gives 0, values beyond an int are held at its
-// limits.
+// The lenient forms, as the C library's atof and atoi read a field on DOS:
+// the number at the start of the text (after blanks), whatever follows it;
+// nothing readable gives 0. read_real gives +-infinity beyond a double,
+// read_whole holds values beyond an int at its limits.
+double read_real(std::string_view text);
 int read_whole(std::string_view text);
 
 } // namespace ui

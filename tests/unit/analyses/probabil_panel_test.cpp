@@ -63,14 +63,16 @@ TEST(ProbabilPanel, EscInAPanelGoesBackToTheMenuOnTheSameItem)
 
 TEST(ProbabilPanel, DegreesOfFreedomOutsideTheRangeAreNotTaken)
 {
-    // 301 and 0 are refused by the field itself (a beep, the cursor stays);
-    // 3 df at 7.815 then gives 0.0499000 (R: pchisq(7.815, 3, lower.tail =
-    // FALSE) = 0.0499939, cut to four decimals).
-    Outcome r = run_probabil("C301{Enter}{BS}{BS}{BS}0{Enter}{BS}3{Enter}7.815{Enter}{Snap}{Esc}");
+    // 301 and 0 are refused by the field itself: a message says the range
+    // (one beep), the cursor stays and the next digit replaces the text; 3 df
+    // at 7.815 then gives 0.0499000 (R: pchisq(7.815, 3, lower.tail = FALSE)
+    // = 0.0499939, cut to four decimals).
+    Outcome r = run_probabil("C301{Enter}{Snap}{Enter}0{Enter}{Enter}3{Enter}7.815{Enter}{Snap}{Esc}");
     EXPECT_EQ(r.beeps, 2);
-    ASSERT_EQ(r.snaps.size(), 1u);
-    EXPECT_TRUE(shows(r.snaps[0], " Enter the number of degrees of freedom (1 - 300) : 3 "));
-    EXPECT_TRUE(shows(r.snaps[0], " Probability :  0.0499000"));
+    ASSERT_EQ(r.snaps.size(), 2u);
+    EXPECT_TRUE(shows(r.snaps[0], " Enter a whole number from 1 to 300. ")) << r.snaps[0];
+    EXPECT_TRUE(shows(r.snaps[1], " Enter the number of degrees of freedom (1 - 300) : 3 "));
+    EXPECT_TRUE(shows(r.snaps[1], " Probability :  0.0499000"));
 }
 
 TEST(ProbabilPanel, ChiSquareValuesWithoutAProbabilityAreRefused)
@@ -126,8 +128,6 @@ TEST(ProbabilPanel, ResultsAtTheEdges)
         {"S7{Enter}0{Enter}", " Probability :  1.0000000"},               // t = 0
         {"S7{Enter}1e999{Enter}", " Probability :  0.0000000"},
         {"N1e999{Enter}", " Probability :  0.0000000"},
-        // A text that is no number reads as 0: the polynomial's 0.49999985.
-        {"Nabc{Enter}", " Probability :  0.4999999"},
         // R: qnorm(1e-10) = -6.3613409 (the continued-fraction branch).
         {"11e-10{Enter}", " Standardized Z value : -6.3613409"},
         // Hill's approximation for 1 df is exact: qt(0.975, 1) = 12.7062047.
@@ -143,6 +143,21 @@ TEST(ProbabilPanel, ResultsAtTheEdges)
         ASSERT_EQ(r.snaps.size(), 1u) << c.keys;
         EXPECT_TRUE(shows(r.snaps[0], c.shown)) << c.keys << "\n" << r.snaps[0];
         EXPECT_EQ(r.result, 0) << c.keys;
+    }
+}
+
+TEST(ProbabilPanel, TextThatIsNoNumberIsRefusedInItsField)
+{
+    // Refused with a message, nothing computed and the cursor in the field:
+    // what is typed next replaces the text and is read (Z = 1.96: R's
+    // pnorm(-1.96) = 0.0249979; the program's polynomial agrees to 1e-6).
+    for (const char* typed : {"abc", "nan", "inf", "3,841", "1.5x", "  "}) {
+        Outcome r = run_probabil(std::string("N") + typed + "{Enter}{Snap}{Enter}{C-L}1.96{Enter}{Snap}{Esc}");
+        ASSERT_EQ(r.snaps.size(), 2u) << typed;
+        EXPECT_TRUE(shows(r.snaps[0], " ERROR : Not a number.")) << typed << "\n" << r.snaps[0];
+        EXPECT_FALSE(shows(r.snaps[0], "Probability :  0")) << typed;  // no result
+        EXPECT_TRUE(shows(r.snaps[1], " Probability :  0.02499")) << typed << "\n" << r.snaps[1];
+        EXPECT_EQ(r.beeps, 1) << typed;
     }
 }
 

@@ -142,6 +142,19 @@ TEST(ContrastEntry, ScrollsThroughTwelveTreatments)
     EXPECT_EQ(s.keys_left(), 1u);
 }
 
+TEST(ContrastEntry, ACoefficientThatIsNoNumberIsRefusedOnItsRow)
+{
+    // "1,5" and "abc" are refused with a message on the row they were typed
+    // on (the first key then replaces the text): 1, -1 end the entry.
+    analyses::anova1::ContrastEntry e = analyses::anova1::new_contrast(2);
+    ui::HeadlessSession s("1,5{Enter}{Snap}{Enter}{C-L}1{Enter}abc{Down}{Enter}{C-L}-1{Enter}");
+    EXPECT_EQ(s.run([&](ui::Kit& kit) { return analyses::anova1::ask_contrast(kit, 1, e); }), 0);
+    EXPECT_EQ(e.coefficients, (std::vector<double>{1, -1}));
+    ASSERT_EQ(s.snapshots().size(), 1u);
+    EXPECT_NE(s.snapshots()[0].find("ERROR : Not a number."), std::string::npos) << s.snapshots()[0];
+    EXPECT_EQ(s.beeps(), 2);
+}
+
 TEST(ContrastEntry, SumNoticeF10AndEsc)
 {
     // 1, 1, 0: F10 finishes, the sum 2.00 is refused; Enter goes back, Up

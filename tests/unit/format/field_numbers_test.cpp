@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "ui/text/field_numbers.h"
@@ -48,6 +49,32 @@ TEST(ProbabilFieldValues, WholeTextIsANumberOrNot)
         EXPECT_TRUE(ui::is_real_text(yes)) << yes;
     for (const char* no : {"", "   ", "abc", "3,841", "1e999", "nan", "inf", "2.5x", "1 2", ".", "-"})
         EXPECT_FALSE(ui::is_real_text(no)) << no;
+}
+
+// Whether a field holds a number at all: what every number field refuses.
+TEST(TypedNumbers, OnlyAWholeNumberTextIsANumber)
+{
+    struct Case {
+        const char* text;
+        std::optional<double> real;
+        std::optional<int> whole;
+    } const cases[] = {
+        {"3.841", 3.841, std::nullopt}, {"  -1.96  ", -1.96, std::nullopt}, {"+0.5", 0.5, std::nullopt},
+        {".5", 0.5, std::nullopt},      {"5.", 5.0, std::nullopt},          {"1e-10", 1e-10, std::nullopt},
+        {" 12 ", 12, 12},               {"-7", -7, -7},                     {"+3", 3, 3},
+        // Not numbers: text, special values, a decimal comma, hexadecimal,
+        // trailing text, nothing, a value beyond a double or an int.
+        {"abc", {}, {}}, {"nan", {}, {}},  {"inf", {}, {}},    {"-infinity", {}, {}}, {"3,841", {}, {}},
+        {"0x10", {}, {}}, {"12abc", {}, {}}, {"2.5e", {}, {}}, {"1 2", {}, {}},      {"", {}, {}},
+        {"   ", {}, {}},  {"-", {}, {}},    {".", {}, {}},      {"1e999", INFINITY, {}},    {"99999999999", 99999999999.0, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ui::parse_real(c.text), c.real) << '"' << c.text << '"';
+        EXPECT_EQ(ui::parse_whole(c.text), c.whole) << '"' << c.text << '"';
+    }
+    EXPECT_EQ(ui::parse_whole("2147483647"), 2147483647);
+    EXPECT_EQ(ui::parse_whole("-2147483648"), -2147483647 - 1);
+    EXPECT_EQ(ui::parse_whole("2147483648"), std::nullopt);
 }
 
 } // namespace

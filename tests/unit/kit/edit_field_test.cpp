@@ -13,6 +13,7 @@ struct Edited {
     std::string text;
     int beeps;
     std::size_t keys_left;
+    std::vector<std::string> snaps{};
 };
 
 Edited edit(Field f, const char* keys, Field* out = nullptr)
@@ -21,7 +22,7 @@ Edited edit(Field f, const char* keys, Field* out = nullptr)
     show_field(s.kit(), f, show_mode::draw);
     int code = s.run([&](Kit& kit) { return edit_field(kit, f, edit_input_colour); });
     if (out) *out = f;
-    return {code, f.text(), s.beeps(), s.keys_left()};
+    return {code, f.text(), s.beeps(), s.keys_left(), s.snapshots()};
 }
 
 Field input(int width, std::uint16_t flags, const char* text = nullptr)
@@ -105,21 +106,46 @@ TEST(EditField, TextIsShownWhileEditedOnlyWith0x0040)
     }
 }
 
+TEST(EditField, ControlCharactersAreNotTyped)
+{
+    // Ctrl-U, Ctrl-A and Ctrl-Z beep and leave the text alone.
+    Field f = input(6, 0x4040);
+    Edited e = edit(f, "a{C-U}b{C-A}{C-Z}c{Enter}");
+    EXPECT_EQ(e.text, "abc   ");
+    EXPECT_EQ(e.beeps, 3);
+}
+
+TEST(EditField, UpperCaseFieldsUpperCaseTheOwnNameOnly)
+{
+    // A name with its directories, as a file name field shows it: the
+    // directories as typed, the name after the last separator upper-cased.
+    Field f = input(20, 0x40c0);
+    EXPECT_EQ(edit(f, "out/sub/report.txt{Enter}").text, "out/sub/REPORT.TXT  ");
+    EXPECT_EQ(edit(f, "abc{Enter}").text, "ABC                 ");
+}
+
 TEST(EditField, RangeLimitsAndFormat)
 {
     Field f = input(4, 0x4074);
     f.set_range("//1/50/%3d");
-    // A letter and a value below the minimum beep; then 7 is taken and shown "%3d".
-    Edited e = edit(f, "a0{Enter}{BS}7{Enter}");
+    // A letter beeps; a value below the minimum is refused with a message
+    // that says the range (Enter closes it, one beep) and the next digit
+    // typed replaces the text: 7 is taken and shown "%3d".
+    Edited e = edit(f, "a0{Enter}{Enter}7{Enter}");
     EXPECT_EQ(e.code, key::enter);
     EXPECT_EQ(e.text, "  7 ");
     EXPECT_EQ(e.beeps, 2);
-    // Above the maximum.
-    e = edit(f, "51{Enter}{BS}{BS}50{Enter}");
+    // Above the maximum: 50 replaces 51, not "5150".
+    e = edit(f, "51{Enter}{Snap}{Enter}50{Enter}");
     EXPECT_EQ(e.text, " 50 ");
     EXPECT_EQ(e.beeps, 1);
+    ASSERT_EQ(e.snaps.size(), 1u);
+    EXPECT_NE(e.snaps[0].find(" Enter a whole number from 1 to 50. "), std::string::npos) << e.snaps[0];
+    // A key that edits keeps the text: Left and Del leave 5, then 0 is added.
+    e = edit(f, "51{Enter}{Enter}{Left}{Del}0{Enter}");
+    EXPECT_EQ(e.text, " 50 ");
     // Tab cannot leave an invalid value either.
-    e = edit(f, "99{Tab}{Esc}");
+    e = edit(f, "99{Tab}{Enter}{Esc}");
     EXPECT_EQ(e.code, key::esc);
     EXPECT_EQ(e.beeps, 1);
     // F1 (help, lists) and F2 (undo) leave even an empty or out-of-range

@@ -110,7 +110,7 @@ TEST_F(Output, SaveUnderANewNameEndsTheOptions)
     // Plain ASCII is renamed; the field keeps the last name typed.
     ui::HeadlessSession t("");
     EXPECT_EQ(options("plain\n", ui::output_action::finished, "S{Snap}{C-l}PLAIN{Enter}", t), 0);
-    EXPECT_TRUE(snapped(t, "saved.txt"));  // the last name typed
+    EXPECT_TRUE(snapped(t, "SAVED.TXT"));  // the last name typed, as it was saved
     EXPECT_EQ(read_file(file("PLAIN")), "plain\n");
 }
 
@@ -302,6 +302,50 @@ TEST(PrinterTarget, FromTheVariable)
     ::setenv("PATH", saved.c_str(), 1);
     EXPECT_FALSE(d.command);
     EXPECT_EQ(d.path, ui::default_directory() + "VERDA.PRN");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Output, TheSaveNameShowsItsOwnNameInUpperCase)
+{
+    // As it will be saved: the directories as typed, the own name upper-cased.
+    fs::create_directory(dir_ / "sub");
+    ui::HeadlessSession s("");
+    EXPECT_EQ(options("x\n", ui::output_action::finished, "S{C-l}sub/report.txt{Snap}{Enter}", s), 0);
+    EXPECT_TRUE(snapped(s, " sub/REPORT.TXT ")) << s.snapshots()[0];
+    EXPECT_EQ(read_file(file("sub/REPORT.TXT")), "x\n");
+}
+
+TEST_F(Output, PrintingToTheFallbackFileSaysSo)
+{
+    // No VERDAPRINTER and neither lp nor lpr on the PATH: VERDA.PRN.
+    ::unsetenv("VERDAPRINTER");
+    const char* old = std::getenv("PATH");
+    const std::string saved = old != nullptr ? old : "";
+    ::setenv("PATH", "/nonexistent", 1);
+    ui::HeadlessSession s("");
+    const int rc = options("page\n", ui::output_action::print, "{Snap}{Enter}", s);
+    ::setenv("PATH", saved.c_str(), 1);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(read_file(file("VERDA.PRN")), "page\n");
+    EXPECT_TRUE(snapped(s, "No printer found: the output went to the file " + file("VERDA.PRN") + "."))
+        << s.snapshots()[0];
+    // A real printer gets no notice.
+    ::setenv("VERDAPRINTER", printer_.c_str(), 1);
+    ui::HeadlessSession t("");
+    EXPECT_EQ(options("page\n", ui::output_action::print, "", t), 0);
+    EXPECT_EQ(t.keys_left(), 0u);
+}
+
+TEST_F(Output, ARenameThatFailsSaysSo)
+{
+    // A directory that does not exist: the rename fails for its own reason
+    // and no copy is tried.
+    ui::HeadlessSession s("");
+    EXPECT_EQ(options("x\n", ui::output_action::finished, "S{C-l}nodir/r.txt{Enter}{Snap}{Enter}{Esc}{Enter}Q", s), 0);
+    EXPECT_TRUE(snapped(s, "Couldn't rename file. : No such file or directory")) << s.snapshots()[0];
 }
 
 } // namespace
