@@ -1,9 +1,9 @@
 #include "services/contrast_entry.h"
 
-#include <optional>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "ui/dialogs/dialogs.h"
