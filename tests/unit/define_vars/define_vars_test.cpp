@@ -60,14 +60,16 @@ TEST_F(DefineVars, NumericVariableWithoutQuestionOnEmptyFile)
 TEST_F(DefineVars, CallersTitleTailAndSizeRange)
 {
     open("title Small\nsize 3\n");
-    // Size starts at 3 and takes 1..3: 9 is refused, then 2 is taken. A text
+    // Size starts at 3 and takes 1..3: 9 is refused with the range (Enter
+    // closes the message, 2 replaces the 9) and 2 is taken. A text
     // variable gets 0 digits right of the point whatever was typed.
     const ui::DefineOptions options{.title_tail = " (Press ESC to Abort)", .size = 3, .size_low = 1, .size_high = 3};
-    ui::HeadlessSession s("{Snap}Tag{Enter}{Space}{Enter}9{Enter}{Snap}{BS}2{Enter}{Enter}5{Enter}");
+    ui::HeadlessSession s("{Snap}Tag{Enter}{Space}{Enter}9{Enter}{Snap}{Enter}2{Enter}{Enter}5{Enter}");
     EXPECT_EQ(s.run([&](ui::Kit& kit) { return ui::defvar(kit, *df, options); }), 0);
     ASSERT_EQ(s.snapshots().size(), 2u);
     EXPECT_NE(s.snapshots()[0].find("DEFINE variable 1 [3 bytes free] (Press ESC to Abort)"), std::string::npos);
-    EXPECT_NE(s.snapshots()[1].find("Size 9 "), std::string::npos);  // refused with a beep, still there
+    EXPECT_NE(s.snapshots()[1].find("Size 9 "), std::string::npos);  // refused, still there
+    EXPECT_NE(s.snapshots()[1].find(" Enter a whole number from 1 to 3. "), std::string::npos);
     EXPECT_NE(s.snapshots()[1].find("[beeps: 1]"), std::string::npos);
     reopen();
     ASSERT_EQ(df->nvars(), 1);
