@@ -1,11 +1,15 @@
 #include "shell/start_up.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <string>
 
 #include "datafile/data_file.h"
 #include "datafile/errors.h"
 #include "datafile/find_file.h"
 #include "datafile/missing_value.h"
+#include "datafile/regular_file.h"
 #include "ui/config/colours.h"
 #include "ui/config/config.h"
 #include "ui/config/config_file.h"
@@ -38,6 +42,8 @@ void read_configuration(ui::Kit& kit)
     if (r.status != config::ReadStatus::ok) {
         if (r.status == config::ReadStatus::cannot_open && r.os_error > 0)
             datafile::set_error_number(r.os_error);
+        else if (r.status == config::ReadStatus::cannot_open && r.os_error == datafile::kNotRegular)
+            datafile::fail_with_text(datafile::open_error_text(r.os_error));
         else if (r.status == config::ReadStatus::damaged)
             datafile::fail_with_text("A setting in it is out of range");
         ui::errbox(kit, "Initialization : Will use default values", "Error Reading VERDA.CFG", 0, 0);
@@ -60,8 +66,12 @@ void open_file_argument(ui::Kit& kit, const std::string& argument, Session& sess
         return;
     }
     if (datafile::initdfn(session.active, *path) != 0) {
-        // The message stands alone, as it always has: no reason is added.
-        ui::message_error(kit, "VERDA", "ERROR: File access error");
+        // The name and the reason (missing, damaged, no permission); a
+        // directory named as the file is no pair at all.
+        const std::string as_typed = argument.starts_with('/') ? argument : ui::default_directory() + argument;
+        struct stat st {};
+        if (::stat(as_typed.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) datafile::set_error_number(EISDIR);
+        ui::errbox(kit, "VERDA", "ERROR: File access error: " + *path, 0, 0);
         return;
     }
     session.selection = 0;

@@ -49,7 +49,7 @@ enum class ReadStatus {
 
 struct ReadResult {
     ReadStatus status = ReadStatus::ok;
-    int os_error = 0;     // errno of a failed open, else 0
+    int os_error = 0;     // errno of a failed open (EISDIR: a directory), datafile::kNotRegular, else 0
 };
 
 // The start-up reader: fills the settings of cfg (default path and its

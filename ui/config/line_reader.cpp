@@ -1,12 +1,28 @@
 #include "ui/config/line_reader.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <locale.h>
 
+#include "datafile/regular_file.h"
 #include "ui/config/config.h"
 
 namespace config::detail {
+
+std::unique_ptr<std::FILE, FileCloser> open_for_reading(const std::string& path, int& err) {
+    const int fd = datafile::open_regular(path, O_RDONLY, err);
+    if (fd < 0) return nullptr;
+    std::FILE* f = ::fdopen(fd, "rb");
+    if (f == nullptr) {
+        err = errno;
+        ::close(fd);
+    }
+    return std::unique_ptr<std::FILE, FileCloser>(f);
+}
 
 bool LineReader::line(std::string& out) {
     out.clear();

@@ -1,6 +1,7 @@
 #pragma once
 // Reading VERDA.CFG line by line, bounded whatever the file holds.
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace config::detail {
@@ -8,6 +9,11 @@ namespace config::detail {
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
+
+// VERDA.CFG opened for reading, only when it is a regular file (a FIFO or
+// a device would hang the reader); null and err (an errno, EISDIR for a
+// directory, or datafile::kNotRegular) otherwise.
+std::unique_ptr<std::FILE, FileCloser> open_for_reading(const std::string& path, int& err);
 
 class LineReader {
 public:

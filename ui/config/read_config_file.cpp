@@ -57,8 +57,9 @@ ReadStatus read_items(ConfigFile& out, detail::LineReader& in) {
 } // namespace
 
 ReadResult read_config_file(ConfigFile& out, const std::string& path) {
-    std::unique_ptr<std::FILE, detail::FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) return {ReadStatus::cannot_open, errno};
+    int err = 0;
+    std::unique_ptr<std::FILE, detail::FileCloser> file = detail::open_for_reading(path, err);
+    if (!file) return {ReadStatus::cannot_open, err};
     detail::LineReader in(file.get());
     ReadStatus status = read_items(out, in);
     if (status == ReadStatus::ok && std::ferror(file.get())) return {ReadStatus::cannot_open, EIO};

@@ -38,10 +38,11 @@ ReadResult read_items(Config& cfg, detail::LineReader& in) {
 
 ReadResult read_settings(Config& cfg, const std::string& path) {
     // Opened for reading only: a write-protected file is still a configuration.
-    std::unique_ptr<std::FILE, detail::FileCloser> file(std::fopen(path.c_str(), "rb"));
+    int err = 0;
+    std::unique_ptr<std::FILE, detail::FileCloser> file = detail::open_for_reading(path, err);
     ReadResult result;
     if (!file) {
-        result = {ReadStatus::cannot_open, errno};
+        result = {ReadStatus::cannot_open, err};
     } else {
         detail::LineReader in(file.get());
         result = read_items(cfg, in);

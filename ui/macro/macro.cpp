@@ -1,5 +1,8 @@
 #include "ui/macro/macro.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -7,9 +10,11 @@
 #include <string>
 
 #include "datafile/errors.h"
+#include "datafile/regular_file.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/files/file_names.h"
 #include "ui/kit/kit.h"
+#include "ui/macro/macro_file.h"
 #include "ui/text/field_numbers.h"
 
 namespace ui {
@@ -46,6 +51,27 @@ void make_panels(Macros& m)
                                  field_flag::replace_first | field_flag::ranged,
                         .colour = 1, .extension = true});
     m.panels_made = true;
+}
+
+// A macro file is a regular file: a FIFO or a device in its place would
+// hang the recording or the replay. Null with the error number set (the
+// reason) when it is something else or cannot be opened.
+std::FILE* open_macro_file(const std::string& name, bool for_writing)
+{
+    int err = 0;
+    const int fd = datafile::open_regular(name, for_writing ? O_WRONLY | O_CREAT | O_TRUNC : O_RDONLY, err);
+    std::FILE* f = fd >= 0 ? ::fdopen(fd, for_writing ? "w" : "r") : nullptr;
+    if (fd >= 0 && f == nullptr) {
+        err = errno;
+        ::close(fd);
+    }
+    if (f == nullptr) {
+        if (err > 0)
+            datafile::set_error_number(err);
+        else
+            datafile::fail_with_text(datafile::open_error_text(err));
+    }
+    return f;
 }
 
 void close_file(Macros& m)
@@ -101,9 +127,8 @@ void start_definition(Kit& kit, Macros& m)
     if (n < 0) n = -n;
     m.number = n;
     std::string name = file_name(n);
-    m.file = std::fopen(name.c_str(), "w");
+    m.file = open_macro_file(name, true);
     if (m.file == nullptr) {
-        datafile::set_error_from_errno();
         m.state = MacroState::idle;
         errbox(kit, "<Press any key to continue>", "Could not open that definition file.", 0, 0);
         return;
@@ -129,9 +154,8 @@ void end_definition(Kit& kit, Macros& m)
 void start_replay(Kit& kit, Macros& m, int digit)
 {
     std::string name = file_name(digit);
-    m.file = std::fopen(name.c_str(), "r");
+    m.file = open_macro_file(name, false);
     if (m.file == nullptr) {
-        datafile::set_error_from_errno();
         errbox(kit, "<Press any key to continue>", "I could not find that definition file.", 0, 0);
         return;
     }
@@ -163,17 +187,7 @@ int macro_next_key(int& raw_key)
 {
     Macros& m = macros();
     if (m.state != MacroState::replaying || m.file == nullptr) return 0;
-    char line[64];
-    bool ok = false;
-    if (std::fgets(line, sizeof line, m.file) != nullptr) {
-        char* end = nullptr;
-        errno = 0;
-        long v = std::strtol(line, &end, 10);
-        while (*end == '\r' || *end == '\n' || *end == ' ' || *end == '\t') ++end;
-        // A raw keyboard word is 16 bits; anything else ends the replay.
-        ok = end != line && *end == '\0' && errno == 0 && v >= 0 && v <= 0xFFFF;
-        if (ok) raw_key = static_cast<int>(v);
-    }
+    const bool ok = read_macro_key(m.file, raw_key);
     if (!ok) {
         close_file(m);
         m.state = MacroState::idle;

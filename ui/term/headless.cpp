@@ -1,12 +1,18 @@
 #include "ui/term/headless.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <sstream>
 
+#include "datafile/regular_file.h"
 #include "ui/term/cp437.h"
 #include "ui/term/raw_keys.h"
 
@@ -34,6 +40,26 @@ constexpr NamedKey named_keys[] = {
     {"C-PgDn", raw::ctrl_page_down}, {"C-Left", raw::ctrl_left},
     {"C-Right", raw::ctrl_right}, {"Space", ' '},
 };
+
+// Appends text to the file at path and makes sure it reached it: 0, or the
+// errno of the failure.
+int append_all(const std::string& path, std::string_view text)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0) return errno;
+    int e = 0;
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            e = n < 0 ? errno : ENOSPC;
+            break;
+        }
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    if (::close(fd) != 0 && e == 0 && errno != EINTR) e = errno;
+    return e;
+}
 
 [[noreturn]] void bad_item(int line, std::string_view item)
 {
@@ -174,9 +200,10 @@ void HeadlessBackend::snap()
     text += "[beeps: " + std::to_string(beeps_since_snap_) + "]\n";
     beeps_since_snap_ = 0;
     if (!snapshot_path_.empty()) {
-        std::ofstream out(snapshot_path_, std::ios::binary | std::ios::app);
-        out << text;
-        if (!out) std::cerr << "verda: cannot write the screen to " << snapshot_path_ << "\n";
+        // A screen that could not be written (a full disk) ends the run with
+        // a reason: a test must not compare what was never written.
+        if (const int e = append_all(snapshot_path_, text); e != 0)
+            throw StartError("verda: cannot write the screen to " + snapshot_path_ + ": " + std::strerror(e));
     }
     snapshots_.push_back(std::move(text));
 }
@@ -212,14 +239,30 @@ bool HeadlessBackend::read_input(InputEvent& event, int timeout_ms)
 std::unique_ptr<HeadlessBackend> make_headless_backend(const std::string& keys_path,
                                                        const std::string& screen_path)
 {
-    std::ifstream in(keys_path, std::ios::binary);
-    if (!in) throw StartError("verda: cannot read the key script " + keys_path);
+    // Only a regular file: a directory would read as an empty script and a
+    // FIFO could wait for a writer for ever.
+    int err = 0;
+    const int fd = datafile::open_regular(keys_path, O_RDONLY, err);
+    if (fd < 0)
+        throw StartError("verda: cannot read the key script " + keys_path + ": " + datafile::open_error_text(err));
     std::string text;
     char buf[65536];
-    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-        text.append(buf, static_cast<std::size_t>(in.gcount()));
-        if (text.size() > max_script_bytes) throw StartError("verda: the key script " + keys_path + " is too large");
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int e = errno;
+            ::close(fd);
+            throw StartError("verda: cannot read the key script " + keys_path + ": " + std::strerror(e));
+        }
+        if (n == 0) break;
+        text.append(buf, static_cast<std::size_t>(n));
+        if (text.size() > max_script_bytes) {
+            ::close(fd);
+            throw StartError("verda: the key script " + keys_path + " is too large");
+        }
     }
+    ::close(fd);
     std::vector<ScriptItem> items;
     try {
         items = parse_key_script(text);
@@ -227,8 +270,10 @@ std::unique_ptr<HeadlessBackend> make_headless_backend(const std::string& keys_p
         throw StartError("verda: " + keys_path + ": " + e.what());
     }
     if (!screen_path.empty()) {
-        std::ofstream out(screen_path, std::ios::binary | std::ios::trunc);
-        if (!out) throw StartError("verda: cannot create the screen file " + screen_path);
+        const int out = ::open(screen_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
+        if (out < 0)
+            throw StartError("verda: cannot create the screen file " + screen_path + ": " + std::strerror(errno));
+        ::close(out);
     }
     return std::make_unique<HeadlessBackend>(std::move(items), screen_path);
 }

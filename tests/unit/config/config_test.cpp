@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
+#include "datafile/regular_file.h"
 #include "ui/config/colours.h"
 #include "ui/config/config_file.h"
 
@@ -60,6 +63,24 @@ TEST_F(ConfigFileTest, MissingFileGivesDefaults) {
     EXPECT_EQ(cfg.codes.compress_on, "\x0f");
     EXPECT_EQ(cfg.codes.form_feed, "\x0c");
     EXPECT_EQ(cfg.missing_value, -999999.0f);
+}
+
+TEST_F(ConfigFileTest, OnlyARegularFileIsRead) {
+    // A directory gives its reason; a FIFO is refused at once instead of
+    // waiting for a writer; both fall back to the defaults.
+    fs::create_directory(path_);
+    config::Config cfg;
+    config::ReadResult r = config::read_settings(cfg, path_);
+    EXPECT_EQ(r.status, config::ReadStatus::cannot_open);
+    EXPECT_EQ(r.os_error, EISDIR);
+    fs::remove(path_);
+    ASSERT_EQ(::mkfifo(path_.c_str(), 0600), 0);
+    r = config::read_settings(cfg, path_);
+    EXPECT_EQ(r.status, config::ReadStatus::cannot_open);
+    EXPECT_EQ(r.os_error, datafile::kNotRegular);
+    config::ConfigFile file;
+    EXPECT_EQ(config::read_config_file(file, path_).os_error, datafile::kNotRegular);
+    EXPECT_EQ(cfg.beeps, 1);
 }
 
 TEST_F(ConfigFileTest, ReadsSettingsAndTheTwoByteFormFeed) {

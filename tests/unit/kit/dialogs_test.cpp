@@ -279,6 +279,22 @@ TEST(RunWithKit, ExitStatuses)
     st = run_with_kit({.keys_path = keys + ".none"}, [](Kit&) { return 0; });
     EXPECT_EQ(st, 1);
     EXPECT_TRUE(has(::testing::internal::GetCapturedStderr(), "cannot read the key script"));
+    // A key script that is a directory is no script: the reason, status 1.
+    ::testing::internal::CaptureStderr();
+    st = run_with_kit({.keys_path = ::testing::TempDir()}, [](Kit&) { return 0; });
+    EXPECT_EQ(st, 1);
+    EXPECT_TRUE(has(::testing::internal::GetCapturedStderr(), "cannot read the key script")) ;
+    // A screen that cannot be written (a full disk: /dev/full) is reported on
+    // stderr with status 1, not the status of a script that ran out.
+    ::testing::internal::CaptureStderr();
+    st = run_with_kit({.keys_path = keys, .screen_path = "/dev/full"}, [](Kit& kit) {
+        read_key(kit);
+        read_key(kit);
+        return 0;
+    });
+    EXPECT_EQ(st, 1);
+    EXPECT_TRUE(has(::testing::internal::GetCapturedStderr(),
+                    "cannot write the screen to /dev/full: No space left on device"));
     // Something thrown that is no std::exception still ends through the stop.
     ::testing::internal::CaptureStderr();
     st = run_with_kit(opts, [](Kit&) -> int { throw 42; });

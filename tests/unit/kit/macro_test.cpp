@@ -1,5 +1,6 @@
 // Keyboard macros recorded and replayed through the kit's key reading.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -117,6 +118,32 @@ TEST_F(Macros, MissingAndDamagedFiles)
     write_macro('4', "97\nnot a number\n98\n");
     HeadlessSession d("{A-4}q");
     EXPECT_EQ(read_all(d), (std::vector<int>{ch('a'), ch('q')}));
+}
+
+TEST_F(Macros, OnlyRegularFilesAreMacroFiles)
+{
+    // A FIFO or a directory in a macro file's place is refused with its
+    // reason, for replay and for recording, instead of hanging.
+    ASSERT_EQ(::mkfifo((dir_ / "MACRO5.DEF").c_str(), 0600), 0);
+    fs::create_directory(dir_ / "MACRO6.DEF");
+    HeadlessSession s("{A-5}{Snap}{Enter}{A-6}{Snap}{Enter}{A-D}5{Enter}{Snap}{Enter}");
+    read_all(s);
+    ASSERT_GE(s.snapshots().size(), 3u);
+    EXPECT_NE(s.snapshots()[0].find(" I could not find that definition file. : Not a regular file "),
+              std::string::npos)
+        << s.snapshots()[0];
+    EXPECT_NE(s.snapshots()[1].find(" I could not find that definition file. : Is a directory "), std::string::npos);
+    EXPECT_NE(s.snapshots()[2].find(" Could not open that definition file. : Not a regular file"), std::string::npos)
+        << s.snapshots()[2];
+    EXPECT_EQ(macro_state(), MacroState::idle);
+}
+
+TEST_F(Macros, ALineLongerThanAnyKeyEndsTheReplay)
+{
+    // Its rest would otherwise replay as another key.
+    write_macro('8', "97\n" + std::string(70, '0') + "98\n99\n");
+    HeadlessSession s("{A-8}q");
+    EXPECT_EQ(read_all(s), (std::vector<int>{ch('a'), ch('q')}));
 }
 
 TEST_F(Macros, FindsAFileWhateverTheCaseOfItsName)
