@@ -42,8 +42,8 @@ void read_configuration(ui::Kit& kit)
     if (r.status != config::ReadStatus::ok) {
         if (r.status == config::ReadStatus::cannot_open && r.os_error > 0)
             datafile::set_error_number(r.os_error);
-        else if (r.status == config::ReadStatus::cannot_open && r.os_error == datafile::kNotRegular)
-            datafile::fail_with_text(datafile::open_error_text(r.os_error));
+        else if (r.status == config::ReadStatus::cannot_open && r.os_error == config::not_regular)
+            datafile::fail_with_text(datafile::open_error_text(datafile::kNotRegular));
         else if (r.status == config::ReadStatus::damaged)
             datafile::fail_with_text("A setting in it is out of range");
         ui::errbox(kit, "Initialization : Will use default values", "Error Reading VERDA.CFG", 0, 0);

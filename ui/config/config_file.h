@@ -40,6 +40,10 @@ struct ConfigFile {
 
 inline constexpr int max_printers = 99;
 
+// ReadResult::os_error for a VERDA.CFG that is a FIFO or a device: refused
+// unread.
+inline constexpr int not_regular = -1;
+
 enum class ReadStatus {
     ok,
     cannot_open,   // missing or unreadable; os_error says why
@@ -49,7 +53,7 @@ enum class ReadStatus {
 
 struct ReadResult {
     ReadStatus status = ReadStatus::ok;
-    int os_error = 0;     // errno of a failed open (EISDIR: a directory), datafile::kNotRegular, else 0
+    int os_error = 0;     // errno of a failed open (EISDIR: a directory), not_regular, else 0
 };
 
 // The start-up reader: fills the settings of cfg (default path and its

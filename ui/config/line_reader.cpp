@@ -1,6 +1,7 @@
 #include "ui/config/line_reader.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,14 +9,27 @@
 #include <cstdlib>
 #include <locale.h>
 
-#include "datafile/regular_file.h"
 #include "ui/config/config.h"
+#include "ui/config/config_file.h"
 
 namespace config::detail {
 
 std::unique_ptr<std::FILE, FileCloser> open_for_reading(const std::string& path, int& err) {
-    const int fd = datafile::open_regular(path, O_RDONLY, err);
-    if (fd < 0) return nullptr;
+    // Without blocking, so that a FIFO does not wait for a writer; a file
+    // of any other kind is refused before it is read.
+    err = 0;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        err = errno;
+        return nullptr;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        err = S_ISDIR(st.st_mode) ? EISDIR : not_regular;
+        ::close(fd);
+        return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     std::FILE* f = ::fdopen(fd, "rb");
     if (f == nullptr) {
         err = errno;

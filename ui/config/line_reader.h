@@ -12,7 +12,7 @@ struct FileCloser {
 
 // VERDA.CFG opened for reading, only when it is a regular file (a FIFO or
 // a device would hang the reader); null and err (an errno, EISDIR for a
-// directory, or datafile::kNotRegular) otherwise.
+// directory, or not_regular) otherwise.
 std::unique_ptr<std::FILE, FileCloser> open_for_reading(const std::string& path, int& err);
 
 class LineReader {

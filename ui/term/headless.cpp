@@ -1,6 +1,7 @@
 #include "ui/term/headless.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,7 +13,6 @@
 #include <iterator>
 #include <sstream>
 
-#include "datafile/regular_file.h"
 #include "ui/term/cp437.h"
 #include "ui/term/raw_keys.h"
 
@@ -241,10 +241,15 @@ std::unique_ptr<HeadlessBackend> make_headless_backend(const std::string& keys_p
 {
     // Only a regular file: a directory would read as an empty script and a
     // FIFO could wait for a writer for ever.
-    int err = 0;
-    const int fd = datafile::open_regular(keys_path, O_RDONLY, err);
-    if (fd < 0)
-        throw StartError("verda: cannot read the key script " + keys_path + ": " + datafile::open_error_text(err));
+    const int fd = ::open(keys_path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) throw StartError("verda: cannot read the key script " + keys_path + ": " + std::strerror(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw StartError("verda: cannot read the key script " + keys_path +
+                         (S_ISDIR(st.st_mode) ? ": Is a directory" : ": Not a regular file"));
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     std::string text;
     char buf[65536];
     for (;;) {

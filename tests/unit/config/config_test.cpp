@@ -11,7 +11,6 @@
 
 #include <sys/stat.h>
 
-#include "datafile/regular_file.h"
 #include "ui/config/colours.h"
 #include "ui/config/config_file.h"
 
@@ -77,9 +76,9 @@ TEST_F(ConfigFileTest, OnlyARegularFileIsRead) {
     ASSERT_EQ(::mkfifo(path_.c_str(), 0600), 0);
     r = config::read_settings(cfg, path_);
     EXPECT_EQ(r.status, config::ReadStatus::cannot_open);
-    EXPECT_EQ(r.os_error, datafile::kNotRegular);
+    EXPECT_EQ(r.os_error, config::not_regular);
     config::ConfigFile file;
-    EXPECT_EQ(config::read_config_file(file, path_).os_error, datafile::kNotRegular);
+    EXPECT_EQ(config::read_config_file(file, path_).os_error, config::not_regular);
     EXPECT_EQ(cfg.beeps, 1);
 }
 
