@@ -25,9 +25,10 @@ ui::Field make_display_field(const char* name, int column, int row, int width, i
 ui::FieldFunction pick_variable_help(const datafile::DataFile& df, int row = 0,
                                      const char* title = " Select a variable (press ESC to quit)");
 
-// Replaces the blanks of text from position at on with fmt(format, value):
-// the numbers panels write into the ranges of their prompts ("(1 -   )").
+// Replaces the blanks of text from position at on with value.
 void write_into(std::string& text, std::size_t at, const std::string& value);
+// A prompt with a number written after its "(1 -" with format (one %d, "%3d)").
+std::string with_range(std::string prompt, int value, const char* format = "%3d)");
 
 enum class VariableCheck {
     numeric,    // a defined numeric variable
@@ -44,6 +45,14 @@ struct VariableMessages {
 // gettxt fails (the store's reason shown), a text variable, or width 0.
 VariableCheck check_numeric_variable(ui::Kit& kit, const datafile::DataFile& df, int n,
                                      const VariableMessages& messages = {});
+
+// An X and a Y: each checked as above (X first), then refused when they are
+// the same variable ("ERROR : Number %d used in more than one place").
+VariableCheck check_variable_pair(ui::Kit& kit, const datafile::DataFile& df, int x, int y);
+
+// A variable's description for a report; an unreadable one is shown in an
+// error box ("ERROR : gettxt() failed") and left empty.
+std::string variable_description(ui::Kit& kit, const datafile::DataFile& df, int n);
 
 // The whole number typed into a field.
 int field_number(const ui::Field& f);

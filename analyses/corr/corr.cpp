@@ -9,6 +9,7 @@
 #include "analyses/corr/corr_report.h"
 #include "services/panels.h"
 #include "services/report_file_sink.h"
+#include "services/variable_fields.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/output/report.h"
 #include "ui/progress/progress.h"
@@ -18,14 +19,6 @@ namespace analyses::corr {
 namespace {
 
 constexpr const char* kErrorTitle = "Press <ENTER> to continue";
-
-std::string description_of(ui::Kit& kit, const datafile::DataFile& df, int n)
-{
-    datafile::VarInfo info;
-    if (datafile::gettxt(df, n, info) == 0) return info.description;
-    ui::errbox(kit, kErrorTitle, "ERROR : gettxt() failed", 0, 0);
-    return {};
-}
 
 int run(ui::Kit& kit, datafile::DataFile& df)
 {
@@ -59,8 +52,8 @@ int run(ui::Kit& kit, datafile::DataFile& df)
                        .last = request.last, .pairs = {}};
     for (std::size_t q = 0; q < sums.size(); ++q) {
         const VariablePair& p = request.pairs[q];
-        content.pairs.push_back({.x = p.x, .y = p.y, .x_name = description_of(kit, df, p.x),
-                                 .y_name = description_of(kit, df, p.y), .stats = compute_pair(sums[q])});
+        content.pairs.push_back({.x = p.x, .y = p.y, .x_name = services::variable_description(kit, df, p.x),
+                                 .y_name = services::variable_description(kit, df, p.y), .stats = compute_pair(sums[q])});
     }
     ui::Report report;
     if (!report.open(kit)) return 1;

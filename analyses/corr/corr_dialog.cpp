@@ -8,21 +8,6 @@
 
 namespace analyses::corr {
 
-namespace {
-
-constexpr const char* kErrorTitle = "Press <ENTER> to continue";
-
-std::string with_range(std::string text, const char* format, int value)
-{
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-    services::write_into(text, text.find("(1 -") + 4, ui::fmt(format, value));
-#pragma GCC diagnostic pop
-    return text;
-}
-
-} // namespace
-
 int max_pairs(int nvars) { return nvars * (nvars - 1); }
 
 int ask_pair_count(ui::Kit& kit, const datafile::DataFile& df, int& count)
@@ -30,7 +15,7 @@ int ask_pair_count(ui::Kit& kit, const datafile::DataFile& df, int& count)
     const int most = max_pairs(df.nvars());
     ui::Field box = services::make_panel_box(
         "CAL_CRBD", 1, 1, 76, 3, 3,
-        "\n" + with_range(" Enter the number of correlations/regressions to calculate (1 -    ) :      ", "%4d)", most));
+        "\n" + services::with_range(" Enter the number of correlations/regressions to calculate (1 -    ) :      ", most, "%4d)"));
     ui::Field number = services::make_number_field("VAR_CRCC", 72, 2, 4);
     ui::set_field_range(number, 1, most);
     ui::Form form;
@@ -50,7 +35,7 @@ int ask_pairs(ui::Kit& kit, const datafile::DataFile& df, CorrRequest& request)
     const int v = df.nvars();
     ui::Field box = services::make_panel_box(
         "VAR_CRBD", 1, 6, 59, 4, 3,
-        "\n" + with_range(" Enter the variable numbers (1 -   ) for pair number (   ) ", "%3d)", v) +
+        "\n" + services::with_range(" Enter the variable numbers (1 -   ) for pair number (   ) ", v) +
             "\n               X :                  Y :                    ");
     ui::Field shown = services::make_display_field("VAR_CRBK", 55, 7, 3, 4);
     ui::Field x = services::make_number_field("VAR_CRNX", 20, 8, 4);
@@ -73,15 +58,7 @@ int ask_pairs(ui::Kit& kit, const datafile::DataFile& df, CorrRequest& request)
         }
         const int nx = services::field_number(x);
         const int ny = services::field_number(y);
-        const services::VariableCheck cx = services::check_numeric_variable(kit, df, nx);
-        if (cx == services::VariableCheck::refused) continue;
-        const services::VariableCheck cy = services::check_numeric_variable(kit, df, ny);
-        if (cy == services::VariableCheck::refused) continue;
-        if (nx == ny) {
-            ui::message_error(kit, kErrorTitle, ui::fmt("ERROR : Number %d used in more than one place", nx));
-            continue;
-        }
-        if (cx == services::VariableCheck::undefined || cy == services::VariableCheck::undefined) continue;
+        if (services::check_variable_pair(kit, df, nx, ny) != services::VariableCheck::numeric) continue;
         request.pairs[i] = {nx, ny};
         ++i;
     }

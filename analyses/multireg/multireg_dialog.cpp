@@ -18,12 +18,6 @@ constexpr const char* kTitle = "MULTIREG";
 constexpr const char* kErrorTitle = "Press <ENTER> to continue";
 constexpr const char* kHelpTitle = "Press <F1> for a list of variables";
 
-std::string with_range(std::string text, int value)
-{
-    services::write_into(text, text.find("(1 -") + 4, ui::fmt("%3d)", value));
-    return text;
-}
-
 // A form with one variable-number field, limited to 1..nvars while it runs.
 int ask_variable_number(ui::Kit& kit, const datafile::DataFile& df, ui::Field& box, ui::Field& number, int row)
 {
@@ -49,7 +43,7 @@ int ask_dependent(ui::Kit& kit, const datafile::DataFile& df, int& dependent)
     ui::form_open(kit, help_form, kTitle, 2, 0);
     ui::Field box = services::make_panel_box(
         "DEP_MUBD", 1, 1, 61, 3, 3,
-        "\n" + with_range(" Enter the DEPENDENT (Yield) variable number (1 -   ) :      ", df.nvars()));
+        "\n" + services::with_range(" Enter the DEPENDENT (Yield) variable number (1 -   ) :      ", df.nvars()));
     ui::Field number = services::make_number_field("DEP_MUVR", 57, 2, 4);
     int status = 1;
     while (ask_variable_number(kit, df, box, number, 12) == 0) {
@@ -162,7 +156,7 @@ int ask_residual_storage(ui::Kit& kit, datafile::DataFile& df, ResidualStorage& 
     if (ui::getdef(kit, df) == 1) return 1;
     ui::Field box = services::make_panel_box(
         "DEF_MUBD", 1, 1, 75, 3, 3,
-        "\n" + with_range(" Enter the number of the variable to contain the residuals (1 -   ) :      ", df.nvars()));
+        "\n" + services::with_range(" Enter the number of the variable to contain the residuals (1 -   ) :      ", df.nvars()));
     ui::Field number = services::make_number_field("DEF_MUVR", 71, 2, 4);
     for (;;) {
         if (ask_variable_number(kit, df, box, number, 0) != 0) return 1;

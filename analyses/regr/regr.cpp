@@ -9,6 +9,7 @@
 #include "analyses/regr/regr_report.h"
 #include "services/panels.h"
 #include "services/report_file_sink.h"
+#include "services/variable_fields.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/output/report.h"
 #include "ui/progress/progress.h"
@@ -28,14 +29,6 @@ const std::vector<std::string> kSortedLines{
     " If you wish to continue with the program press <ENTER>. ",
     "",
 };
-
-std::string description_of(ui::Kit& kit, const datafile::DataFile& df, int n)
-{
-    datafile::VarInfo info;
-    if (datafile::gettxt(df, n, info) == 0) return info.description;
-    ui::errbox(kit, kErrorTitle, "ERROR : gettxt() failed", 0, 0);
-    return {};
-}
 
 int run(ui::Kit& kit, datafile::DataFile& df)
 {
@@ -78,8 +71,8 @@ int run(ui::Kit& kit, datafile::DataFile& df)
                        .last = request.last,
                        .x = request.x,
                        .y = request.y,
-                       .x_name = description_of(kit, df, request.x),
-                       .y_name = description_of(kit, df, request.y),
+                       .x_name = services::variable_description(kit, df, request.x),
+                       .y_name = services::variable_description(kit, df, request.y),
                        .groups = request.groups,
                        .result = compute_regr(groups)};
     ui::Report report;

@@ -15,12 +15,6 @@ namespace {
 constexpr const char* kErrorTitle = "Press <ENTER> to continue";
 constexpr const char* kHelpTitle = "Press <F1> for a list of variables";
 
-std::string with_range(std::string text, int value)
-{
-    services::write_into(text, text.find("(1 -") + 4, ui::fmt("%3d)", value));
-    return text;
-}
-
 // Runs a form whose number fields are limited for as long as it runs.
 int run_form(ui::Kit& kit, ui::Form& form, const char* title, const std::vector<std::pair<ui::Field*, int>>& limits)
 {
@@ -41,7 +35,7 @@ int ask_variables(ui::Kit& kit, const datafile::DataFile& df, RegrRequest& reque
     const int v = df.nvars();
     ui::Field box = services::make_panel_box(
         "VAR_RGBD", 1, 1, 49, 4, 3,
-        "\n" + with_range(" Enter the variable numbers for X and Y (1 -   ) ", v) +
+        "\n" + services::with_range(" Enter the variable numbers for X and Y (1 -   ) ", v) +
             "\n           X :                Y :                ");
     ui::Field x = services::make_number_field("VAR_RGNX", 16, 3, 4);
     ui::Field y = services::make_number_field("VAR_RGNY", 35, 3, 4);
@@ -52,15 +46,7 @@ int ask_variables(ui::Kit& kit, const datafile::DataFile& df, RegrRequest& reque
         if (run_form(kit, form, kHelpTitle, {{&x, v}, {&y, v}}) != 0) return 1;
         const int nx = services::field_number(x);
         const int ny = services::field_number(y);
-        const services::VariableCheck cx = services::check_numeric_variable(kit, df, nx);
-        if (cx == services::VariableCheck::refused) continue;
-        const services::VariableCheck cy = services::check_numeric_variable(kit, df, ny);
-        if (cy == services::VariableCheck::refused) continue;
-        if (nx == ny) {
-            ui::message_error(kit, kErrorTitle, ui::fmt("ERROR : Number %d used in more than one place", nx));
-            continue;
-        }
-        if (cx == services::VariableCheck::undefined || cy == services::VariableCheck::undefined) continue;
+        if (services::check_variable_pair(kit, df, nx, ny) != services::VariableCheck::numeric) continue;
         request.x = nx;
         request.y = ny;
         break;
@@ -74,7 +60,7 @@ int ask_variables(ui::Kit& kit, const datafile::DataFile& df, RegrRequest& reque
     }
     ui::Field gbox = services::make_panel_box(
         "GRUP_RBD", 1, 7, 66, 3, 3,
-        "\n" + with_range(" Enter the number of GROUP variables you will use (1 -   ) :      ", limit));
+        "\n" + services::with_range(" Enter the number of GROUP variables you will use (1 -   ) :      ", limit));
     ui::Field g = services::make_number_field("GRUP_RVR", 62, 8, 4);
     ui::Form gform;
     gform.frame = &gbox;
@@ -89,7 +75,7 @@ int ask_groups(ui::Kit& kit, const datafile::DataFile& df, int group_count, Regr
     const int v = df.nvars();
     ui::Field box = services::make_panel_box(
         "GRP_RGBD", 1, 12, 66, 3, 3,
-        "\n" + with_range(" Enter the variable number (1 -   ) for GROUP number (   ) :      ", v));
+        "\n" + services::with_range(" Enter the variable number (1 -   ) for GROUP number (   ) :      ", v));
     ui::Field shown = services::make_display_field("GRP_RGBK", 55, 13, 3, 4);
     ui::Field number = services::make_number_field("GRP_RGNB", 62, 13, 4);
     ui::Form form;
