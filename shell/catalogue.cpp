@@ -1,6 +1,7 @@
 #include "shell/catalogue.h"
 
 #include "analyses/probabil/probabil.h"
+#include "analyses/princomp/princomp.h"
 #include "analyses/range/range.h"
 #include "analyses/regr/regr.h"
 #include "analyses/anova1/anova1.h"
@@ -66,7 +67,7 @@ constexpr std::array<Subprogram, kSubprogramCount> kCatalogue{{
     {"NONORTHO",  file,    handle,  not_built},
     {"NONPARAM",  no_file, handle,  not_built},
     {"PLOT",      file,    handle,  not_built},
-    {"PRINCOMP",  file,    handle,  not_built},
+    {"PRINCOMP",  file,    handle,  analyses::princomp::princomp_entry},
     {"PRLIST",    file,    handle,  not_built},
     {"PROBABIL",  no_file, handle,  analyses::probabil::probabil_entry},
     {"PROBIT",    file,    handle,  not_built},

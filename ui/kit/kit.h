@@ -8,7 +8,9 @@
 // column and row.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 #include <span>
 #include <vector>
 
@@ -87,6 +89,10 @@ public:
 
     bool stopped() const { return stopped_; }
 
+    // Field records that panels keep from one run of a subprogram to the
+    // next while the program runs, by field name (ui/kit/kept_fields.h).
+    std::map<std::string, Field>& kept_fields() { return kept_fields_; }
+
     // ---- used by the kit operations ----
     struct Window {
         const Field* field;
@@ -106,6 +112,7 @@ private:
     int mouse_column_ = 0;
     int mouse_row_ = 0;
     bool stopped_ = false;
+    std::map<std::string, Field> kept_fields_;
 };
 
 // Starts the kit on a backend (curses or headless). Throws term::StartError
