@@ -17,6 +17,7 @@
 #include "analyses/stat/stat.h"
 #include "analyses/ttest/ttest.h"
 #include "datamgmt/files/files.h"
+#include "datamgmt/prlist/prlist.h"
 #include "datamgmt/sedit/sedit.h"
 
 // To hook a subprogram in: declare its entry in a header of its own folder,
@@ -68,7 +69,7 @@ constexpr std::array<Subprogram, kSubprogramCount> kCatalogue{{
     {"NONPARAM",  no_file, handle,  not_built},
     {"PLOT",      file,    handle,  not_built},
     {"PRINCOMP",  file,    handle,  analyses::princomp::princomp_entry},
-    {"PRLIST",    file,    handle,  not_built},
+    {"PRLIST",    file,    handle,  datamgmt::prlist::prlist_entry},
     {"PROBABIL",  no_file, handle,  analyses::probabil::probabil_entry},
     {"PROBIT",    file,    handle,  not_built},
     {"RANGE",     no_file, handle,  analyses::range::range_entry},
