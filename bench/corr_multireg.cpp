@@ -62,12 +62,7 @@ double run_to_report(const std::string& verda, const std::string& dir, const std
 
 int main(int argc, char** argv)
 {
-    const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe");
-    const std::string verda = argc > 1 ? argv[1] : (self.parent_path().parent_path() / "verda").string();
-    const char* tmp = std::getenv("TMPDIR");
-    const std::string root = argc > 2 ? argv[2] : (tmp && *tmp ? tmp : "/tmp");
-    const std::string dir = root + "/verda-bench-corr-" + std::to_string(::getpid());
-    std::filesystem::create_directories(dir);
+    const auto [verda, dir] = bench::workspace(argc, argv, "corr");
     build(dir + "/BENCH");
     std::printf("file: %d cases x %d numeric variables\n", kCases, kVars);
 
