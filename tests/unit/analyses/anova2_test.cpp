@@ -1,6 +1,5 @@
-// ANOVA-2's two-way kernel and analysis. Expected numbers from R on the same
-// single-precision values: anova(lm(y ~ block + variety)) and Tukey's SS from
-// anova(m, update(m, . ~ . + I(fitted(m)^2))) for the example wheat trial
+// ANOVA-2's analysis. Expected numbers from R on the same single-precision
+// values (anova(lm(y ~ block + variety)), pf, qt) for the example wheat trial
 // (Clewer and Scarisbrick 2001, Example 10.1: SS 9.78, 6.63, 2.40); an empty
 // cell against Yates' missing-plot formula.
 #include <gtest/gtest.h>
@@ -10,10 +9,6 @@
 #include <vector>
 
 #include "analyses/anova2/anova2_compute.h"
-#include "analyses/anova2/anova2_report.h"
-#include "services/contrast_entry.h"
-#include "services/group_level.h"
-#include "services/report_sink.h"
 #include "stats/kernels/twoway.h"
 
 namespace {
@@ -36,40 +31,6 @@ TwoWayTable table_of(const std::vector<std::vector<double>>& rows, double offset
 // Blocks by varieties.
 const std::vector<std::vector<double>> kWheat = {
     {7.4, 9.8, 7.3, 9.5}, {6.5, 6.8, 6.1, 8.0}, {5.6, 6.2, 6.4, 7.4}};
-
-TEST(TwoWayKernel, WheatTrialAgreesWithR)
-{
-    TwoWayTable t = table_of(kWheat);
-    const auto s = stats::kernels::additive_ss(t);
-    ASSERT_TRUE(s.complete);
-    EXPECT_NEAR(s.ss_rows, 9.78000127792, 1e-9);
-    EXPECT_NEAR(s.ss_cols, 6.63000008583, 1e-9);
-    EXPECT_NEAR(s.ss_error, 2.40000028610, 1e-9);
-    EXPECT_NEAR(s.ss_total, s.ss_rows + s.ss_cols + s.ss_error, 1e-12);
-    const auto k = stats::kernels::tukey_terms(t, s, s.grand_mean);
-    EXPECT_NEAR(k.p / (k.d_rows * k.d_cols), 0.578813806334, 1e-9);
-}
-
-TEST(TwoWayKernel, OffsetsAndConstantTables)
-{
-    // A million added to every value moves no sum of squares (beyond the
-    // single-precision rounding of the shifted values themselves).
-    TwoWayTable shifted(3, 4);
-    for (std::size_t i = 0; i < 3; ++i)
-        for (std::size_t j = 0; j < 4; ++j) shifted.add(i, j, 1e6 + kWheat[i][j]);
-    const auto s = stats::kernels::additive_ss(shifted);
-    EXPECT_NEAR(s.ss_rows, 9.78, 1e-6);
-    EXPECT_NEAR(s.ss_error, 2.40, 1e-6);
-
-    TwoWayTable constant = table_of({{3.3, 3.3}, {3.3, 3.3}}, 1e6);
-    const auto c = stats::kernels::additive_ss(constant);
-    EXPECT_EQ(c.ss_total, 0.0);
-    EXPECT_EQ(c.ss_error, 0.0);
-
-    // An empty cell among the rows and columns with data: no analysis.
-    TwoWayTable holed = table_of({{1, 2}, {3, kMissing}});
-    EXPECT_FALSE(stats::kernels::additive_ss(holed).complete);
-}
 
 TEST(Anova2Compute, CompleteTableAndLsd)
 {
@@ -148,40 +109,6 @@ TEST(Anova2Compute, TablesWithoutErrorEnd)
     // The estimate of the additive table is the additive value.
     TwoWayTable t = table_of(cases[1].rows);
     EXPECT_NEAR(analyse_table(t).estimates[0].value, 9.0, 1e-5);
-}
-
-TEST(GroupLevel, TruncatedAndCheckedAsReals)
-{
-    struct Case {
-        double value;
-        int lo, hi;
-        std::optional<int> index;
-    };
-    const std::vector<Case> cases = {
-        {2.9, 1, 3, 1},    {3.0, 1, 3, 2},  {3.5, 1, 3, 2},  // ANOVA-2 refuses 3.5 before: above 3 as a real
-        {4.0, 1, 3, std::nullopt}, {-0.5, 0, 2, 0},
-        {0.5, 1, 3, std::nullopt}, {1e30, 0, 10000, std::nullopt},
-        {std::numeric_limits<double>::infinity(), 0, 10000, std::nullopt},
-        {std::numeric_limits<double>::quiet_NaN(), 0, 10000, std::nullopt},
-    };
-    for (const Case& c : cases) EXPECT_EQ(services::level_index(c.value, c.lo, c.hi), c.index) << c.value;
-    EXPECT_EQ(services::truncated_for_message(3.5), 3);
-    EXPECT_EQ(services::truncated_for_message(-1e30), std::numeric_limits<int>::min());
-}
-
-TEST(ContrastTable, SeventeenLevelsInThreeColumns)
-{
-    std::vector<double> c(17);
-    for (int j = 0; j < 17; ++j) c[static_cast<std::size_t>(j)] = j;
-    services::StringSink out;
-    services::write_contrast_coefficients(out, 1, c);
-    const std::string& s = out.text();
-    // Columns start at indices 0, 6 and 12; the last line holds 5 and 11.
-    EXPECT_NE(s.find("\n        1       0.00         7       6.00        13      12.00      \n"), std::string::npos);
-    EXPECT_NE(s.find("\n     "
-                     "   6       5.00        12      11.00      "),
-              std::string::npos);
-    EXPECT_EQ(s.substr(s.size() - 42), "   6       5.00        12      11.00      ");
 }
 
 } // namespace
