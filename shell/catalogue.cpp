@@ -2,6 +2,7 @@
 
 #include "analyses/probabil/probabil.h"
 #include "analyses/princomp/princomp.h"
+#include "analyses/probit/probit.h"
 #include "analyses/range/range.h"
 #include "analyses/regr/regr.h"
 #include "analyses/anova1/anova1.h"
@@ -71,7 +72,7 @@ constexpr std::array<Subprogram, kSubprogramCount> kCatalogue{{
     {"PRINCOMP",  file,    handle,  analyses::princomp::princomp_entry},
     {"PRLIST",    file,    handle,  datamgmt::prlist::prlist_entry},
     {"PROBABIL",  no_file, handle,  analyses::probabil::probabil_entry},
-    {"PROBIT",    file,    handle,  not_built},
+    {"PROBIT",    file,    handle,  analyses::probit::probit_entry},
     {"RANGE",     no_file, handle,  analyses::range::range_entry},
     {"REGR",      file,    handle,  analyses::regr::regr_entry},
     {"SEDIT",     no_file, address, datamgmt::sedit::sedit_entry},

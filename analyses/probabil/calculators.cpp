@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "stats/kernels/chi_square_tail.h"
+#include "stats/kernels/normal_tail.h"
 #include "stats/probability.h"
 
 namespace analyses::probabil {
@@ -16,14 +17,7 @@ double chi_square_probability(int df, double x)
     return stats::kernels::truncate_to_four_decimals(p);
 }
 
-double normal_probability(double z)
-{
-    // Abramowitz and Stegun 26.2.17 with the constants rounded as below.
-    const double a = std::fabs(z);
-    const double phi = 0.3989423 * std::exp(-a * a / 2.0);
-    const double t = 1 / (1 + 0.2316419 * a);
-    return phi * t * ((((1.330274 * t - 1.821256) * t + 1.781478) * t - 0.3565638) * t + 0.3193815);
-}
+double normal_probability(double z) { return stats::kernels::normal_upper_tail(z); }
 
 double student_t_probability(double t, int df)
 {
