@@ -20,6 +20,7 @@
 #include "datamgmt/files/files.h"
 #include "datamgmt/prlist/prlist.h"
 #include "datamgmt/sedit/sedit.h"
+#include "datamgmt/sort/sort.h"
 
 // To hook a subprogram in: declare its entry in a header of its own folder,
 // include that header here and put the entry function in place of not_built
@@ -77,7 +78,7 @@ constexpr std::array<Subprogram, kSubprogramCount> kCatalogue{{
     {"REGR",      file,    handle,  analyses::regr::regr_entry},
     {"SEDIT",     no_file, address, datamgmt::sedit::sedit_entry},
     {"SELECT",    no_file, handle,  not_built},
-    {"SORT",      no_file, address, not_built},
+    {"SORT",      no_file, address, datamgmt::sort::sort_entry},
     {"STABIL",    file,    handle,  not_built},
     {"STAT",      file,    handle,  analyses::stat::stat_entry},
     {"TABLES",    file,    handle,  not_built},
