@@ -8,7 +8,10 @@ namespace services {
 bool MissingNotices::tell(ui::Kit& kit, int c)
 {
     if (quiet_) return true;
-    const KeyChoiceNotice notice{.error_text = ui::fmt("ERROR : Missing values in data case %d", c), .lines = lines_};
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    const KeyChoiceNotice notice{.error_text = ui::fmt(error_format_, c), .lines = lines_};
+#pragma GCC diagnostic pop
     switch (key_choice_notice(kit, notice)) {
     case KeyChoice::stop:
         return false;

@@ -1,10 +1,11 @@
 #pragma once
-// The missing-value notices of a reading pass that goes on without the
-// missing values: each one is told (the error box naming the case, then the
-// subprogram's lines) until the user answers <C>, after which the pass
-// tells no more; <ESC> ends the pass.
+// The notices of a reading pass that goes on without the values it cannot
+// use (missing, or a group value out of range): each one is told (the error
+// box naming the case, then the subprogram's lines) until the user answers
+// <C>, after which the pass tells no more of that kind; <ESC> ends the pass.
 //
 //     services::MissingNotices notices(kMissingLines);
+//     services::MissingNotices out_of_range(kRangeLines, "ERROR : Group variable out of range in case %d");
 //     ... if (!x && !notices.tell(kit, c)) return false;  // the user left
 #include <string>
 #include <vector>
@@ -15,13 +16,20 @@ namespace services {
 
 class MissingNotices {
 public:
-    explicit MissingNotices(const std::vector<std::string>& lines) : lines_(lines) {}
-    // Tells the missing value of case c unless the user chose <C> before;
-    // false when the user chose <ESC>.
+    // error_format: the error box's text, one %d for the case.
+    explicit MissingNotices(const std::vector<std::string>& lines,
+                            const char* error_format = "ERROR : Missing values in data case %d")
+        : lines_(lines), error_format_(error_format)
+    {
+    }
+    // Tells the value of case c unless the user chose <C> before; false
+    // when the user chose <ESC>.
     bool tell(ui::Kit& kit, int c);
+    bool quiet() const { return quiet_; }
 
 private:
     const std::vector<std::string>& lines_;
+    const char* error_format_;
     bool quiet_ = false;
 };
 

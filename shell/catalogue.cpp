@@ -13,6 +13,7 @@
 #include "analyses/factor/factor.h"
 #include "analyses/hierarch/hierarch.h"
 #include "analyses/latinsq/latinsq.h"
+#include "analyses/mean/mean.h"
 #include "analyses/hotellin/hotellin.h"
 #include "analyses/multireg/multireg.h"
 #include "analyses/stat/stat.h"
@@ -62,7 +63,7 @@ constexpr std::array<Subprogram, kSubprogramCount> kCatalogue{{
     {"HOTELLIN",  file,    handle,  analyses::hotellin::hotellin_entry},
     {"LATINSQ",   file,    handle,  analyses::latinsq::latinsq_entry},
     {"LP",        file,    handle,  not_built},
-    {"MEAN",      file,    handle,  not_built},
+    {"MEAN",      file,    handle,  analyses::mean::mean_entry},
     {"MISVALEST", file,    handle,  not_built},
     {"MULTIDIS",  file,    handle,  not_built},
     {"MULTIREG",  file,    handle,  analyses::multireg::multireg_entry},

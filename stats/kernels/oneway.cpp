@@ -13,6 +13,21 @@ void CellSums::add(double x)
     d2_ += d * d;
 }
 
+void CellSums::merge(const CellSums& other)
+{
+    if (other.n_ == 0) return;
+    if (n_ == 0) {
+        *this = other;
+        return;
+    }
+    // sum (x - shift) = d1' + n' delta, sum (x - shift)^2 = d2' + 2 delta d1' + n' delta^2
+    const double delta = other.shift_ - shift_;
+    const double m = static_cast<double>(other.n_);
+    d1_ += other.d1_ + m * delta;
+    d2_ += other.d2_ + 2 * delta * other.d1_ + m * delta * delta;
+    n_ += other.n_;
+}
+
 double CellSums::total() const { return static_cast<double>(n_) * shift_ + d1_; }
 
 double CellSums::mean() const

@@ -19,6 +19,10 @@ namespace stats::kernels {
 class CellSums {
 public:
     void add(double x);
+    // Adds another cell's values, as if each had been added here: its
+    // deviations are moved to this cell's provisional mean, so cells merged
+    // in any order keep the precision of the values themselves.
+    void merge(const CellSums& other);
 
     long count() const { return n_; }
     // Sum of the values (n * shift + sum of deviations).

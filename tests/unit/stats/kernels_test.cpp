@@ -133,6 +133,27 @@ TEST(Oneway, ConstantCellsAndOffsetsStayExact)
     EXPECT_EQ(a.ss_within, 0.125);
 }
 
+TEST(Oneway, MergedCellsEqualOneCell)
+{
+    // Values near 1e6 with a spread of tenths: the merged cell must match the
+    // cell that took every value itself (sd 0.1870829 by hand: values
+    // 1000000.0, .25, .5, .25, .0, .5 around their mean 1000000.25).
+    const float values[] = {1000000.0f, 1000000.25f, 1000000.5f, 1000000.25f, 1000000.0f, 1000000.5f};
+    CellSums whole, a, b, c, merged;
+    for (int i = 0; i < 6; ++i) {
+        whole.add(values[i]);
+        (i < 2 ? a : i < 5 ? b : c).add(values[i]);
+    }
+    merged.merge(CellSums{});  // an empty cell adds nothing, to an empty one too
+    merged.merge(b);
+    merged.merge(a);
+    merged.merge(c);
+    EXPECT_EQ(merged.count(), 6);
+    EXPECT_EQ(merged.total(), whole.total());
+    EXPECT_EQ(merged.ss(), whole.ss());
+    EXPECT_NEAR(std::sqrt(merged.variance()), 0.1870829, 1e-7);
+}
+
 TEST(Oneway, BartlettAgreesWithR)
 {
     auto cells = cells_of(kFour);
