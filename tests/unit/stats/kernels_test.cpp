@@ -136,7 +136,7 @@ TEST(Oneway, ConstantCellsAndOffsetsStayExact)
 TEST(Oneway, MergedCellsEqualOneCell)
 {
     // Values near 1e6 with a spread of tenths: the merged cell must match the
-    // cell that took every value itself (sd 0.1870829 by hand: values
+    // cell that took every value itself (sd sqrt(0.25 / 5) = 0.2236068 by hand: values
     // 1000000.0, .25, .5, .25, .0, .5 around their mean 1000000.25).
     const float values[] = {1000000.0f, 1000000.25f, 1000000.5f, 1000000.25f, 1000000.0f, 1000000.5f};
     CellSums whole, a, b, c, merged;
@@ -151,7 +151,7 @@ TEST(Oneway, MergedCellsEqualOneCell)
     EXPECT_EQ(merged.count(), 6);
     EXPECT_EQ(merged.total(), whole.total());
     EXPECT_EQ(merged.ss(), whole.ss());
-    EXPECT_NEAR(std::sqrt(merged.variance()), 0.1870829, 1e-7);
+    EXPECT_NEAR(std::sqrt(merged.variance()), 0.2236068, 1e-7);
 }
 
 TEST(Oneway, BartlettAgreesWithR)
