@@ -22,6 +22,7 @@
 #include "datamgmt/prlist/prlist.h"
 #include "datamgmt/sedit/sedit.h"
 #include "datamgmt/sort/sort.h"
+#include "design/expseries/expseries.h"
 
 // To hook a subprogram in: declare its entry in a header of its own folder,
 // include that header here and put the entry function in place of not_built
@@ -54,7 +55,7 @@ constexpr std::array<Subprogram, kSubprogramCount> kCatalogue{{
     {"CURVES",    file,    handle,  not_built},
     {"DIALLEL",   file,    handle,  not_built},
     {"ECON",      file,    handle,  not_built},
-    {"EXPSERIES", no_file, address, not_built},
+    {"EXPSERIES", no_file, address, design::expseries::expseries_entry},
     {"FACTOR",    file,    handle,  analyses::factor::factor_entry},
     {"FILES",     no_file, address, datamgmt::files::files_entry},
     {"FREQ",      file,    handle,  not_built},
