@@ -10,6 +10,7 @@
 #include "analyses/chisqr/chisqr.h"
 #include "analyses/contrast/contrast.h"
 #include "analyses/corr/corr.h"
+#include "analyses/freq/freq.h"
 #include "analyses/factor/factor.h"
 #include "analyses/hierarch/hierarch.h"
 #include "analyses/latinsq/latinsq.h"
@@ -58,7 +59,7 @@ constexpr std::array<Subprogram, kSubprogramCount> kCatalogue{{
     {"EXPSERIES", no_file, address, design::expseries::expseries_entry},
     {"FACTOR",    file,    handle,  analyses::factor::factor_entry},
     {"FILES",     no_file, address, datamgmt::files::files_entry},
-    {"FREQ",      file,    handle,  not_built},
+    {"FREQ",      file,    handle,  analyses::freq::freq_entry},
     {"GROUPIT",   file,    handle,  not_built},
     {"HIERARCH",  file,    handle,  analyses::hierarch::hierarch_entry},
     {"HOTELLIN",  file,    handle,  analyses::hotellin::hotellin_entry},
