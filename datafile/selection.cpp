@@ -15,6 +15,7 @@ namespace {
 struct SelectionState {
     bool active = false;
     std::vector<Criterion> criteria;
+    std::string file;
     int case_selected = 1;
 };
 
@@ -115,20 +116,23 @@ bool matches(const Criterion& c, int test, const DataFile* df, int n)
 
 } // namespace
 
-void set_selection(std::vector<Criterion> criteria)
+void set_selection(std::vector<Criterion> criteria, std::string file)
 {
     state().criteria = std::move(criteria);
+    state().file = std::move(file);
     state().active = true;
 }
 
 void clear_selection()
 {
     state().criteria.clear();
+    state().file.clear();
     state().active = false;
 }
 
 bool selection_active() { return state().active; }
 const std::vector<Criterion>& selection_criteria() { return state().criteria; }
+const std::string& selection_file_name() { return state().file; }
 int case_selected() { return state().case_selected; }
 
 void detail::note_case_selected(int flag) { state().case_selected = flag; }

@@ -31,12 +31,15 @@ struct Criterion {
     std::string text;  // kind 4/10: the constant (at most 49 characters); 12: the comment
 };
 
-// Installs criteria as the active selection and switches it on.
-void set_selection(std::vector<Criterion> criteria);
+// Installs criteria as the active selection and switches it on; file is the
+// selection file they came from.
+void set_selection(std::vector<Criterion> criteria, std::string file = {});
 // Switches the selection off and drops its criteria.
 void clear_selection();
 bool selection_active();
 const std::vector<Criterion>& selection_criteria();
+// The file of the active selection ("" when none is active).
+const std::string& selection_file_name();
 
 // The case-selected flag: 1 when the case last read by getcase is to be used.
 int case_selected();

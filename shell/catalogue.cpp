@@ -21,6 +21,7 @@
 #include "analyses/ttest/ttest.h"
 #include "datamgmt/files/files.h"
 #include "datamgmt/prlist/prlist.h"
+#include "datamgmt/select/select.h"
 #include "datamgmt/sedit/sedit.h"
 #include "datamgmt/sort/sort.h"
 #include "design/expseries/expseries.h"
@@ -80,7 +81,7 @@ constexpr std::array<Subprogram, kSubprogramCount> kCatalogue{{
     {"RANGE",     no_file, handle,  analyses::range::range_entry},
     {"REGR",      file,    handle,  analyses::regr::regr_entry},
     {"SEDIT",     no_file, address, datamgmt::sedit::sedit_entry},
-    {"SELECT",    no_file, handle,  not_built},
+    {"SELECT",    no_file, handle,  datamgmt::select::select_entry},
     {"SORT",      no_file, address, datamgmt::sort::sort_entry},
     {"STABIL",    file,    handle,  not_built},
     {"STAT",      file,    handle,  analyses::stat::stat_entry},
