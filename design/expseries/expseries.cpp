@@ -1,5 +1,6 @@
 #include "design/expseries/expseries.h"
 
+#include "design/expbook/expbook.h"
 #include "design/expplan/expplan.h"
 #include "design/expplan/expplan_file.h"
 #include "services/series_menu.h"
@@ -28,7 +29,7 @@ services::SeriesFrame frame()
                        .text = "EXPBOOK -- Generate and print field books from an EXPPLAN design",
                        .requires_text = "Requires EXPPLAN Data File",
                        .can_run = has_plots,
-                       .run = {}},
+                       .run = expbook::expbook_run},
                       {.name = "EXPLABEL",
                        .text = "EXPLABEL -- Print labels for envelopes and field tags from an EXPPLAN design",
                        .requires_text = "Requires EXPPLAN Data File and a Printer Online",
