@@ -10,6 +10,7 @@
 #include "analyses/chisqr/chisqr.h"
 #include "analyses/contrast/contrast.h"
 #include "analyses/corr/corr.h"
+#include "analyses/curves/curves.h"
 #include "analyses/freq/freq.h"
 #include "analyses/factor/factor.h"
 #include "analyses/hierarch/hierarch.h"
@@ -54,7 +55,7 @@ constexpr std::array<Subprogram, kSubprogramCount> kCatalogue{{
     {"CONTRAST",  no_file, handle,  analyses::contrast::contrast_entry},
     {"CORR",      file,    handle,  analyses::corr::corr_entry},
     {"CROSSTAB",  file,    handle,  not_built},
-    {"CURVES",    file,    handle,  not_built},
+    {"CURVES",    file,    handle,  analyses::curves::curves_entry},
     {"DIALLEL",   file,    handle,  not_built},
     {"ECON",      file,    handle,  not_built},
     {"EXPSERIES", no_file, address, design::expseries::expseries_entry},
