@@ -5,12 +5,12 @@
 
 namespace services {
 
-bool MissingNotices::tell(ui::Kit& kit, int c)
+bool MissingNotices::tell(ui::Kit& kit, int c, const char* error_format)
 {
     if (quiet_) return true;
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-    const KeyChoiceNotice notice{.error_text = ui::fmt(error_format_, c), .lines = lines_};
+    const KeyChoiceNotice notice{.error_text = ui::fmt(error_format, c), .lines = lines_};
 #pragma GCC diagnostic pop
     switch (key_choice_notice(kit, notice)) {
     case KeyChoice::stop:

@@ -24,7 +24,10 @@ public:
     }
     // Tells the value of case c unless the user chose <C> before; false
     // when the user chose <ESC>.
-    bool tell(ui::Kit& kit, int c);
+    bool tell(ui::Kit& kit, int c) { return tell(kit, c, error_format_); }
+    // The same with an error text of its own (one %d), for passes whose
+    // values of one kind are told in different words.
+    bool tell(ui::Kit& kit, int c, const char* error_format);
     bool quiet() const { return quiet_; }
 
 private:

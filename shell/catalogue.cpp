@@ -18,6 +18,7 @@
 #include "analyses/mean/mean.h"
 #include "analyses/hotellin/hotellin.h"
 #include "analyses/multireg/multireg.h"
+#include "analyses/nonortho/nonortho.h"
 #include "analyses/stat/stat.h"
 #include "analyses/ttest/ttest.h"
 #include "datamgmt/files/files.h"
@@ -72,7 +73,7 @@ constexpr std::array<Subprogram, kSubprogramCount> kCatalogue{{
     {"MULTIDIS",  file,    handle,  not_built},
     {"MULTIREG",  file,    handle,  analyses::multireg::multireg_entry},
     {"NEIGHBOR",  file,    handle,  not_built},
-    {"NONORTHO",  file,    handle,  not_built},
+    {"NONORTHO",  file,    handle,  analyses::nonortho::nonortho_entry},
     {"NONPARAM",  no_file, handle,  not_built},
     {"PLOT",      file,    handle,  not_built},
     {"PRINCOMP",  file,    handle,  analyses::princomp::princomp_entry},

@@ -4,54 +4,15 @@ group value, each dependent variable's scaled mean in single precision, the
 other variables missing or blank), laid out by tests/e2e/sedit/verda_layout.py
 without the program. Run from anywhere: python3 tests/e2e/mean/expected_files.py
 """
-import math, os, shlex, struct, sys
+import math, os, sys
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "sedit"))
 import verda_layout as L
 
 
-def f32(x):
-    return struct.unpack("<f", struct.pack("<f", x))[0]
-
-
-def read_tab(path):
-    title, variables, cases, size = "", [], [], None
-    in_data = False
-    for line in open(path):
-        line = line.strip()
-        if not line or line.startswith("#"):
-            continue
-        if in_data:
-            words = shlex.split(line)
-            row = []
-            for (desc, kind, width, left, right), w in zip(variables, words):
-                if kind == "N":
-                    row.append(None if w == "." else f32(float(w)))
-                else:
-                    row.append(None if w == "." else w)
-            cases.append(row)
-            continue
-        words = line.split()
-        if words[0] == "title":
-            title = line[len("title"):].strip()
-        elif words[0] == "size":
-            size = int(words[1])
-        elif words[0] == "var":
-            if words[1] == "N":
-                left, right = (int(x) for x in words[2].split("."))
-                variables.append((" ".join(words[3:]), "N", 4, left, right))
-            else:
-                variables.append((" ".join(words[3:]), "T", int(words[2]), int(words[2]), 0))
-        elif words[0] == "data":
-            in_data = True
-    if size is None:
-        size = max(1, sum(v[2] for v in variables))
-    return title, variables, cases, size
-
-
 def case(name, first, last, g, lo, hi, deps, factors=None):
     factors = factors or [1.0] * len(deps)
-    title, variables, cases, size = read_tab(os.path.join(here, name, "data.tab"))
+    title, variables, cases, size = L.read_tab(os.path.join(here, name, "data.tab"))
     groups = {}
     for row in cases[first - 1:last]:
         x = row[g - 1]
@@ -65,7 +26,7 @@ def case(name, first, last, g, lo, hi, deps, factors=None):
         for v, factor in zip(deps, factors):
             values = [r[v - 1] for r in groups[level] if r[v - 1] is not None]
             if values:
-                new[v - 1] = f32(sum(values) / len(values) * factor)
+                new[v - 1] = L.f32(sum(values) / len(values) * factor)
         appended.append(new)
     out = os.path.join(here, name, "expected")
     os.makedirs(out, exist_ok=True)

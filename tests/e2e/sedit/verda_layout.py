@@ -9,6 +9,7 @@ signed width (negative for text), int16 left, int16 right.
 NAME.DAT: per case '*', the fields in order, blanks to the record size.
 Numbers are MBF single precision; four blanks are a missing number.
 """
+import shlex
 import struct
 
 
@@ -54,3 +55,46 @@ def dat(record_size, variables, cases):
 def write(path, data):
     with open(path, "wb") as f:
         f.write(data)
+
+
+# The fixture tables of tests/fixtures/fixture.h (title, size, var, data), as
+# the expected-file scripts of the end-to-end cases read them.
+def f32(x):
+    return struct.unpack("<f", struct.pack("<f", x))[0]
+
+
+def read_tab(path):
+    """(title, variables, cases, record size); numbers in single precision,
+    None for a missing number or empty text."""
+    title, variables, cases, size = "", [], [], None
+    in_data = False
+    for line in open(path):
+        line = line.strip()
+        if not line or line.startswith("#"):
+            continue
+        if in_data:
+            words = shlex.split(line)
+            row = []
+            for (desc, kind, width, left, right), w in zip(variables, words):
+                if kind == "N":
+                    row.append(None if w == "." else f32(float(w)))
+                else:
+                    row.append(None if w == "." else w)
+            cases.append(row)
+            continue
+        words = line.split()
+        if words[0] == "title":
+            title = line[len("title"):].strip()
+        elif words[0] == "size":
+            size = int(words[1])
+        elif words[0] == "var":
+            if words[1] == "N":
+                left, right = (int(x) for x in words[2].split("."))
+                variables.append((" ".join(words[3:]), "N", 4, left, right))
+            else:
+                variables.append((" ".join(words[3:]), "T", int(words[2]), int(words[2]), 0))
+        elif words[0] == "data":
+            in_data = True
+    if size is None:
+        size = max(1, sum(v[2] for v in variables))
+    return title, variables, cases, size
