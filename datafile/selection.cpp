@@ -7,6 +7,7 @@
 #include "datafile/data_file.h"
 #include "datafile/detail.h"
 #include "datafile/missing_value.h"
+#include "datafile/single.h"
 
 namespace datafile {
 
@@ -76,9 +77,7 @@ bool variable_test(const Criterion& c, const DataFile* df)
         if (read_var(df, c.number, v) && !v.is_text())
             b = v.number;
     } else {
-        // The constant is compared in single precision, as the values are held.
-        b = std::fabs(c.number) > FLT_MAX ? static_cast<float>(std::copysign(HUGE_VAL, c.number))
-                                          : static_cast<float>(c.number);
+        b = to_single(c.number);
     }
     if (op == kOpEqual)
         return a.number == b;

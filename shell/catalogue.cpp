@@ -22,6 +22,7 @@
 #include "analyses/stat/stat.h"
 #include "analyses/ttest/ttest.h"
 #include "datamgmt/files/files.h"
+#include "datamgmt/groupit/groupit.h"
 #include "datamgmt/prlist/prlist.h"
 #include "datamgmt/select/select.h"
 #include "datamgmt/sedit/sedit.h"
@@ -63,7 +64,7 @@ constexpr std::array<Subprogram, kSubprogramCount> kCatalogue{{
     {"FACTOR",    file,    handle,  analyses::factor::factor_entry},
     {"FILES",     no_file, address, datamgmt::files::files_entry},
     {"FREQ",      file,    handle,  analyses::freq::freq_entry},
-    {"GROUPIT",   file,    handle,  not_built},
+    {"GROUPIT",   file,    handle,  datamgmt::groupit::groupit_entry},
     {"HIERARCH",  file,    handle,  analyses::hierarch::hierarch_entry},
     {"HOTELLIN",  file,    handle,  analyses::hotellin::hotellin_entry},
     {"LATINSQ",   file,    handle,  analyses::latinsq::latinsq_entry},

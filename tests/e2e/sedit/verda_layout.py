@@ -9,6 +9,7 @@ signed width (negative for text), int16 left, int16 right.
 NAME.DAT: per case '*', the fields in order, blanks to the record size.
 Numbers are MBF single precision; four blanks are a missing number.
 """
+import os
 import shlex
 import struct
 
@@ -98,3 +99,10 @@ def read_tab(path):
     if size is None:
         size = max(1, sum(v[2] for v in variables))
     return title, variables, cases, size
+
+
+def write_pair(folder, title, variables, cases, size, name="DATA"):
+    """NAME.TXT and NAME.DAT of the given cases into folder."""
+    os.makedirs(folder, exist_ok=True)
+    write(os.path.join(folder, name + ".TXT"), txt(size, len(cases), title, variables))
+    write(os.path.join(folder, name + ".DAT"), dat(size, variables, cases))
