@@ -93,6 +93,25 @@ TEST_F(Select, AMissingFileIsAskedForAgain)
     EXPECT_EQ(datafile::selection_file_name(), dir / "HERE.SEL");
 }
 
+TEST_F(Select, F1ListsTheSelectionFiles)
+{
+    ui::HeadlessSession none("A{F1}{Snap}{Enter}{Esc}Q");
+    EXPECT_EQ(run(none), 0);
+    EXPECT_NE(none.snapshots().at(0).find("No files found"), std::string::npos);
+
+    write_text(dir / "A.SEL", "A 1\n");
+    write_text(dir / "b.sel", "A 2\n");  // matched whatever the case of its extension
+    write_text(dir / "C.TXT", "A 3\n");
+    ui::HeadlessSession s("A{F1}{Snap}{Down}{Enter}{Enter}Q");
+    EXPECT_EQ(run(s), 0);
+    const std::string& list = s.snapshots().at(0);
+    EXPECT_NE(list.find("SELECTION FILES"), std::string::npos);
+    EXPECT_NE(list.find("A.SEL"), std::string::npos);
+    EXPECT_NE(list.find("b.sel"), std::string::npos);
+    EXPECT_EQ(list.find("C.TXT"), std::string::npos);
+    EXPECT_EQ(active_lines(), std::vector<std::string>{"Activate 2"});
+}
+
 TEST_F(Select, AHandMadeFileOfMoreThanAHundredStatementsIsHeldWhole)
 {
     std::string text;
