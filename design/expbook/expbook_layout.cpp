@@ -66,7 +66,7 @@ std::string plot_line(const PlotFields& p, int cells)
     line.put(0, p.plot ? ui::fmt("%-5.0f ", *p.plot) : std::string(6, ' '));
     line.put(6, p.rep ? ui::fmt("%2.0f   ", *p.rep) : std::string(5, ' '));
     for (std::size_t f = 0; f < p.levels.size(); ++f)
-        line.put(11 + 3 * f, p.levels[f] ? ui::fmt("%2.0f ", *p.levels[f]) : std::string(3, ' '));
+        line.put(11 + 3 * f, p.levels[f] ? ui::fmt("%2.0f ", *p.levels[f]).substr(0, 3) : std::string(3, ' '));
     line.pad_to(kCellsStart);
     std::string tail = ui::repeat_text("|    ", cells) + "| ";
     tail += p.plot ? ui::fmt("%5d", static_cast<int>(*p.plot)) : std::string(5, ' ');

@@ -38,6 +38,8 @@ BookHeader standard_header(int width, int factors);
 std::optional<BookHeader> template_header(const std::vector<std::string>& lines, int width, int factors);
 
 // One plot's values; nullopt prints as blanks (missing, text, unreadable).
+// The plot number at position 0, the replication at 6, each level in three
+// characters from 11, the cells from 26.
 struct PlotFields {
     std::optional<double> plot, rep;
     std::vector<std::optional<double>> levels;  // the shown factors

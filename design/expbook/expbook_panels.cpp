@@ -6,9 +6,9 @@ namespace design::expbook {
 
 namespace {
 
-ui::Field number(const char* name, int column, int row, const char* text, const char* prompt)
+ui::Field number(const char* name, int column, int row, const char* text, const char* prompt, int width = 4)
 {
-    return ui::make_field({.name = name, .column = column, .row = row, .width = 4, .height = 1, .level = 4,
+    return ui::make_field({.name = name, .column = column, .row = row, .width = width, .height = 1, .level = 4,
                            .flags = ui::field_role::number_input, .colour = 1, .prompt = prompt,
                            .range = "~~0~~", .text = text, .extension = true});
 }
@@ -33,11 +33,12 @@ ui::Field make_eb_input()
                                    "\n\n  Standard header:              "});
 }
 
-ui::Field make_eb_fcase() { return number("EB_FCASE", 66, 6, "1   ", "First case of the book"); }
+// The case fields hold five digits: a file may have up to 32767 cases.
+ui::Field make_eb_fcase() { return number("EB_FCASE", 66, 6, "1    ", "First case of the book", 5); }
 
 ui::Field make_eb_lcase(int ncases)
 {
-    return number("EB_LCASE", 73, 6, ui::fmt("%4d", ncases).c_str(), "Last case of the book");
+    return number("EB_LCASE", 73, 6, ui::fmt("%4d", ncases).c_str(), "Last case of the book", 5);
 }
 
 ui::Field make_eb_plots()

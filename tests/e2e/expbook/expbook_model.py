@@ -110,3 +110,14 @@ if __name__ == "__main__":
     extra = [("Obs %d" % i, "T" if i == 3 else "N") for i in range(1, 9)]
     write_case("many_vars", data_tab("Many variables", ["Variety", "Nitrogen"], small, extra),
                book("DATA", "Many variables", 80, 30, False, standard(80, 5), 5, small))
+    # five_digits: EXPPLAN's 2 x 5003 plots (one factor of 5003 levels from
+    # 1, rep 1 in standard order, seed 4, plots from 0 and 10); the book of
+    # cases 10001 to 10003.
+    import sys
+    sys.path.insert(0, os.path.join(here, "..", "expplan"))
+    import expplan_model as P
+    big = [[c[1], c[0]] + c[2:] for c in P.plan_cases(2, [5003], False, 4, [5003], [1], [0, 10])]
+    d = os.path.join(here, "five_digits", "expected")
+    os.makedirs(d, exist_ok=True)
+    with open(os.path.join(d, "REPORT.TXT"), "wb") as f:
+        f.write(book("BIG", "Big", 80, 30, False, standard(80, 1), 1, big[10000:10003]).encode("ascii"))

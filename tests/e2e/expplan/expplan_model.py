@@ -139,3 +139,8 @@ if __name__ == "__main__":
     os.makedirs(out, exist_ok=True)
     L.write(os.path.join(out, "DATA.TXT"), L.txt(40, len(cases), "Existing plan", variables))
     L.write(os.path.join(out, "DATA.DAT"), L.dat(40, variables, cases))
+    # same_seed: the same run into ONE and TWO: R 2, 4 x 3 split (S = F - 1),
+    # rep 1 randomized, seed 2024, plots from 1 and 101.
+    for name in ("ONE", "TWO"):
+        write_expected("same_seed", name, 100, "Same", ["Main", "Sub"],
+                       plan_cases(2, [4, 3], True, 2024, [4, 3], [1, 1], [1, 101]))

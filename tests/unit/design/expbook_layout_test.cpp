@@ -62,8 +62,8 @@ TEST(ExpbookLayout, PlotLinesKeepTheirColumns)
 {
     const std::string cells = "|    |    |    |    |    |    |    |    |    | ";
     EXPECT_EQ(plot_line({101.0, 1.0, {1.0, 2.0}}, 9), "101    1    1  2          " + cells + "  101");
-    // A missing level is blank; a level too wide for its slot is overwritten
-    // by the next one and never moves the cells.
+    // A missing level is blank; a level too wide for its three characters
+    // is cut to them and never moves the cells.
     EXPECT_EQ(plot_line({7.0, 12.0, {std::nullopt, 1234.0, 5.0}}, 9), "7     12      123 5       " + cells + "    7");
     EXPECT_EQ(plot_line({5.0, 1.0, {1.0, 1.0, 1.0, 1.0, 12345.0}}, 9), "5      1    1  1  1  1 123" + cells + "    5");
     // An unreadable case: every field blank.
