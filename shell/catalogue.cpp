@@ -20,6 +20,7 @@
 #include "analyses/multireg/multireg.h"
 #include "analyses/nonortho/nonortho.h"
 #include "analyses/stat/stat.h"
+#include "analyses/tables/tables.h"
 #include "analyses/ttest/ttest.h"
 #include "datamgmt/files/files.h"
 #include "datamgmt/groupit/groupit.h"
@@ -88,7 +89,7 @@ constexpr std::array<Subprogram, kSubprogramCount> kCatalogue{{
     {"SORT",      no_file, address, datamgmt::sort::sort_entry},
     {"STABIL",    file,    handle,  not_built},
     {"STAT",      file,    handle,  analyses::stat::stat_entry},
-    {"TABLES",    file,    handle,  not_built},
+    {"TABLES",    file,    handle,  analyses::tables::tables_entry},
     {"TABTRANS",  file,    handle,  not_built},
     {"TRANSPOS",  file,    handle,  not_built},
     {"T-TEST",    file,    handle,  analyses::ttest::ttest_entry},

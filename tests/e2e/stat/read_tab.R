@@ -16,7 +16,8 @@ read_tab <- function(path) {
     if (in_data) { rows[[length(rows) + 1]] <- strsplit(trimws(l), "\\s+")[[1]]; next }
     w <- strsplit(trimws(l), "\\s+")[[1]]
     if (w[1] == "title") title <- sub("^\\s*title\\s+", "", l)
-    if (w[1] == "var") vars[[length(vars) + 1]] <- list(type = w[2], desc = paste(w[-(1:3)], collapse = " "))
+    if (w[1] == "var") vars[[length(vars) + 1]] <- list(type = w[2], desc = paste(w[-(1:3)], collapse = " "),
+                                                        digits = suppressWarnings(as.integer(strsplit(w[3], ".", fixed = TRUE)[[1]])))
     if (w[1] == "data") in_data <- TRUE
   }
   m <- do.call(rbind, rows)
