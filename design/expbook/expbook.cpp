@@ -10,7 +10,6 @@
 
 #include "datafile/errors.h"
 #include "datafile/find_file.h"
-#include "datafile/missing_value.h"
 #include "design/expbook/expbook_layout.h"
 #include "design/expbook/expbook_panels.h"
 #include "services/fileopts/dir_search.h"
@@ -205,7 +204,7 @@ bool ask_book(ui::Kit& kit, const datafile::DataFile& df, Request& r)
                    {&cols},
                    {&hdivs},
                    {&hdrs, {}, [](ui::Kit& k, ui::Field&) { return template_instructions(k); }}}};
-    const int factors = factor_columns(df.nvars());
+    const int factors = expplan::factor_columns(df.nvars());
     for (;;) {
         ui::form_open(kit, form, nullptr, 6, 0);
         const int rc = ui::form_run(kit, form);
@@ -228,14 +227,6 @@ bool ask_book(ui::Kit& kit, const datafile::DataFile& df, Request& r)
     }
 }
 
-std::optional<double> number_of(const datafile::DataFile& df, int var)
-{
-    datafile::VarValue v;
-    if (datafile::getvar(df, var, v) != 0 || v.is_text() || v.number == datafile::missing_value())
-        return std::nullopt;
-    return v.number;
-}
-
 } // namespace
 
 int expbook_run(ui::Kit& kit, datafile::DataFile& df)
@@ -248,19 +239,9 @@ int expbook_run(ui::Kit& kit, datafile::DataFile& df)
     ui::Report report;
     if (!report.open(kit)) return 0;
     services::ReportFileSink sink(report);
-    const int factors = factor_columns(df.nvars());
-    write_book(sink, r.book, r.last - r.first + 1, [&](int i) {
-        PlotFields p;
-        p.levels.resize(static_cast<std::size_t>(factors));
-        if (datafile::getcase(df, r.first + i) != 0) {
-            ui::errbox(kit, "File read ERROR", "Getcase while reading in EXPPLAN cases", 0, 0);
-            return p;
-        }
-        p.plot = number_of(df, 2);
-        p.rep = number_of(df, 1);
-        for (int f = 0; f < factors; ++f) p.levels[static_cast<std::size_t>(f)] = number_of(df, f + 3);
-        return p;
-    });
+    const int factors = expplan::factor_columns(df.nvars());
+    write_book(sink, r.book, r.last - r.first + 1,
+               [&](int i) { return expplan::read_plot(kit, df, r.first + i, factors); });
     report.finish(kit);
     return 0;
 }

@@ -28,8 +28,6 @@ std::string cut(std::string s, int width)
 
 } // namespace
 
-int factor_columns(int nvars) { return std::clamp(nvars - 2, 0, kMaxFactorColumns); }
-
 std::string column_lead(int factors)
 {
     services::LineOverlay line;

@@ -7,18 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "design/expplan/expplan_file.h"
 #include "services/printer_codes.h"
 #include "services/report_sink.h"
 
 namespace design::expbook {
 
-inline constexpr int kMaxFactorColumns = 5;
 inline constexpr int kCellsStart = 26;
-
-// The number of factor columns of a file with nvars variables: the factors
-// follow the replication and the plot number, observation variables may
-// follow them; at most 5 are shown.
-int factor_columns(int nvars);
 
 // Data cells: 9 for 80 columns, 18 for 130.
 inline int cells_for(int width) { return width == 130 ? 18 : 9; }
@@ -37,13 +32,9 @@ BookHeader standard_header(int width, int factors);
 // header line; a line 4 shorter than 26 characters gives no column headers.
 std::optional<BookHeader> template_header(const std::vector<std::string>& lines, int width, int factors);
 
-// One plot's values; nullopt prints as blanks (missing, text, unreadable).
-// The plot number at position 0, the replication at 6, each level in three
-// characters from 11, the cells from 26.
-struct PlotFields {
-    std::optional<double> plot, rep;
-    std::vector<std::optional<double>> levels;  // the shown factors
-};
+// One plot's line: the plot number at position 0, the replication at 6,
+// each level in three characters from 11, the cells from 26.
+using PlotFields = expplan::PlotValues;
 std::string plot_line(const PlotFields& p, int cells);
 
 struct Book {

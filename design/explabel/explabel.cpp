@@ -3,8 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "datafile/missing_value.h"
-#include "design/expbook/expbook_layout.h"
+#include "design/expplan/expplan_file.h"
 #include "design/explabel/explabel_layout.h"
 #include "services/report_file_sink.h"
 #include "ui/dialogs/dialogs.h"
@@ -60,14 +59,6 @@ ui::Field make_el_align()
                                    "\n the paper in the printer. When done, enter   "
                                    "\n YES to continue or NO to print another       "
                                    "\n alignment pattern.                           "});
-}
-
-std::optional<double> number_of(const datafile::DataFile& df, int var)
-{
-    datafile::VarValue v;
-    if (datafile::getvar(df, var, v) != 0 || v.is_text() || v.number == datafile::missing_value())
-        return std::nullopt;
-    return v.number;
 }
 
 struct Request {
@@ -136,7 +127,7 @@ bool align(ui::Kit& kit, int across)
 
 int explabel_run(ui::Kit& kit, datafile::DataFile& df)
 {
-    const int factors = expbook::factor_columns(df.nvars());
+    const int factors = expplan::factor_columns(df.nvars());
     Request r;
     if (!ask_labels(kit, df, factors, r)) return 0;
     if (r.pattern && !align(kit, r.across)) return 0;
@@ -144,18 +135,8 @@ int explabel_run(ui::Kit& kit, datafile::DataFile& df)
     if (!report.open(kit)) return 0;
     services::ReportFileSink sink(report);
     const std::string experiment = ui::base_name(df.name());
-    write_labels(sink, r.across, experiment, r.last - r.first + 1, [&](int i) {
-        LabelFields p;
-        p.levels.resize(static_cast<std::size_t>(factors));
-        if (datafile::getcase(df, r.first + i) != 0) {
-            ui::errbox(kit, "File read ERROR", "Getcase while reading in EXPPLAN cases", 0, 0);
-            return p;
-        }
-        p.plot = number_of(df, 2);
-        p.rep = number_of(df, 1);
-        for (int f = 0; f < factors; ++f) p.levels[static_cast<std::size_t>(f)] = number_of(df, f + 3);
-        return p;
-    });
+    write_labels(sink, r.across, experiment, r.last - r.first + 1,
+                 [&](int i) { return expplan::read_plot(kit, df, r.first + i, factors); });
     report.finish(kit);
     return 0;
 }

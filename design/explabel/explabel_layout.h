@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "design/expplan/expplan_file.h"
 #include "services/report_sink.h"
 
 namespace design::explabel {
@@ -14,11 +15,7 @@ namespace design::explabel {
 inline constexpr int kLabelWidth = 36;
 inline constexpr int kMostAcross = 5;
 
-// One plot's values; nullopt prints as blanks (missing, text, unreadable).
-struct LabelFields {
-    std::optional<double> plot, rep;
-    std::vector<std::optional<double>> levels;  // the shown factors
-};
+using LabelFields = expplan::PlotValues;
 
 // Lines 2, 3 and 4 of a row of across labels (the frame of the first label
 // is 35 characters and of each further one 37, as the stock is printed).

@@ -13,6 +13,7 @@ using namespace design::expbook;
 
 TEST(ExpbookLayout, FactorColumnsAreTheVariablesAfterTwoAtMostFive)
 {
+    using design::expplan::factor_columns;
     EXPECT_EQ(factor_columns(3), 1);
     EXPECT_EQ(factor_columns(7), 5);
     EXPECT_EQ(factor_columns(200), 5);
