@@ -39,6 +39,8 @@ int getcase(DataFile& df, int n)
 
 int putcase(DataFile& df, int n)
 {
+    if (df.read_only_)
+        return detail::refuse_read_only();
     if (n < 1 || n > df.ncases_)
         return out_of_range();
     df.casebuf_[0] = kCaseMarker;
@@ -50,6 +52,8 @@ int putcase(DataFile& df, int n)
 
 int blankcase(DataFile& df)
 {
+    if (df.read_only_)
+        return detail::refuse_read_only();
     if (df.ncases_ >= kMaxCases)
         return fail_with_text("The file is full: 32767 cases");  // short: it ends an error box line
     std::memset(df.casebuf_.data(), ' ', df.casebuf_.size());

@@ -54,6 +54,9 @@ public:
     int reclen() const { return reclen_; }  // record size + 1
     int used() const { return used_; }      // sum of the variables' widths
     int free() const { return reclen_ - used_ - 1; }  // bytes left for new variables
+    // Opened for reading only (the pair is write-protected): every write is
+    // refused with refuse_read_only's reason.
+    bool read_only() const { return read_only_; }
     // After getcase/putcase(n): n - 1. After blankcase: the new case's number,
     // so "blankcase, putvar..., putcase(df, df.curcase())" fills the new case.
     std::int32_t curcase() const { return curcase_; }
@@ -88,6 +91,7 @@ private:
     std::vector<VarNode> vars_;
     std::vector<std::uint8_t> casebuf_;
     bool registered_ = false;
+    bool read_only_ = false;
 
     friend int initdfn(DataFilePtr&, std::string_view, int, std::string_view);
     friend int getcase(DataFile&, int);

@@ -19,6 +19,10 @@ void rename_registered(std::string_view old_name, const std::string& new_name);
 
 void note_case_selected(int flag);
 
+// The refusal of a write to a pair opened read-only: -1 with a last error
+// text that says so.
+int refuse_read_only();
+
 // getvar without touching the error number; false when there is no such variable.
 bool read_value(const DataFile& df, int n, VarValue& out, bool raw);
 

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "datafile/detail.h"
+
 namespace datafile {
 
 namespace {
@@ -38,6 +40,12 @@ int fail_with_text(std::string text)
     g_error_number = -1;
     return -1;
 }
+
+namespace detail {
+
+int refuse_read_only() { return fail_with_text("The data file is write-protected"); }
+
+} // namespace detail
 
 std::string error_message(int code)
 {

@@ -18,11 +18,17 @@ namespace {
 // Opens an existing file for update, or creates it (never over an existing
 // one). created tells the caller what to remove should the open fail later.
 int open_or_create(const std::string& wanted, std::string& found, bool may_create, bool& created,
-                   int& fd)
+                   int& fd, bool& read_only)
 {
     found = find_file(wanted);
     if (!found.empty()) {
         fd = ::open(found.c_str(), O_RDWR | O_CLOEXEC);
+        // A write-protected pair (a read-only disk, a file without write
+        // permission) still opens for reading: STAT needs no more.
+        if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+            fd = ::open(found.c_str(), O_RDONLY | O_CLOEXEC);
+            read_only = fd >= 0;
+        }
         return fd < 0 ? set_error_from_errno() : 0;
     }
     if (!may_create) {
@@ -110,11 +116,12 @@ int initdfn(DataFilePtr& out, std::string_view name, int create_size, std::strin
     };
 
     int datfd = -1;
-    const int dat_rc = open_or_create(base + ".DAT", df->dat_path_, may_create, dat_created, datfd);
+    const int dat_rc = open_or_create(base + ".DAT", df->dat_path_, may_create, dat_created, datfd, df->read_only_);
     df->dat_.attach(datfd);
     if (dat_rc)
         return fail(dat_rc);
-    if (int rc = open_or_create(base + ".TXT", df->txt_path_, may_create, txt_created, df->txtfd_))
+    if (int rc = open_or_create(base + ".TXT", df->txt_path_, may_create, txt_created, df->txtfd_,
+                                df->read_only_))
         return fail(rc);
     if (txt_created) {
         const auto header = header_record(create_size, 0, 0);

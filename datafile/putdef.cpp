@@ -3,6 +3,7 @@
 
 #include "datafile/data_file.h"
 #include "datafile/descriptor.h"
+#include "datafile/detail.h"
 #include "datafile/errors.h"
 #include "datafile/io.h"
 
@@ -24,6 +25,8 @@ std::string trimmed_description(std::string_view d)
 
 int putdef(DataFile& df, VarInfo& info)
 {
+    if (df.read_only_)
+        return detail::refuse_read_only();
     if (!info.is_text()) {
         info.type = 'N';
         info.width = kNumericWidth;
@@ -76,6 +79,8 @@ int putdef(DataFile& df, VarInfo& info)
 
 int puttxt(DataFile& df, int n, const VarInfo& info)
 {
+    if (df.read_only_)
+        return detail::refuse_read_only();
     if (n < 1 || n > df.nvars()) {
         set_error_number(kErrOutOfRange);
         return kErrOutOfRange;

@@ -16,9 +16,12 @@ namespace {
 // The file's text with CR LF line ends, the DOS form the file keeps.
 class Lines {
 public:
+    // A line end inside an item would split it; a CR inside one is kept, as
+    // the reader takes only the CR before the line end: a line read back
+    // is the line written (a reserved line "\r411" must not become 411).
     void text(const std::string& t) {
         for (char c : t)
-            if (c != '\r' && c != '\n') out_.push_back(c);
+            if (c != '\n') out_.push_back(c);
         end();
     }
     void integer(int v) {

@@ -223,6 +223,21 @@ TEST_F(ConfigFileTest, UnknownItemsPreservedOnRewrite) {
     ASSERT_EQ(config::write_config_file(f, path_).status, config::WriteStatus::ok);
     EXPECT_EQ(read(), original);
 
+    // A CR inside a line is part of the item and is written back as it
+    // stands (found by the fuzz target): item 22 "\r2" reads as 0, so eight
+    // lines follow it; rewritten as "2" it made the reader take ten and lose
+    // the printer list.
+    std::vector<std::string> cr_lines = lines;
+    cr_lines[32] = "\r2";
+    cr_lines.erase(cr_lines.begin() + 42, cr_lines.begin() + 44);  // "i", "j"
+    write(join(cr_lines));
+    config::ConfigFile g;
+    ASSERT_EQ(config::read_config_file(g, path_).status, config::ReadStatus::ok);
+    EXPECT_EQ(g.printers.size(), 2u);
+    ASSERT_EQ(config::write_config_file(g, path_).status, config::WriteStatus::ok);
+    EXPECT_EQ(read(), join(cr_lines));
+    write(original);
+
     // A change to the settings touches only their items.
     config::Config cfg;
     ASSERT_EQ(config::read_settings(cfg, path_).status, config::ReadStatus::ok);

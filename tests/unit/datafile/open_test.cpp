@@ -2,6 +2,10 @@
 // descriptor file.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <filesystem>
 
@@ -37,6 +41,49 @@ TEST(Open, SecondOpenUnderAnotherSpellingIs201)
     DataFilePtr again;
     EXPECT_EQ(datafile::initdfn(again, dir / "tRiAl"), 0);
     EXPECT_EQ(again->name(), dir / "TRIAL");
+}
+
+// The checks of a write-protected pair; 0 when all hold, else the number of
+// the first that failed.
+int read_only_checks(const std::string& base)
+{
+    DataFilePtr df;
+    if (datafile::initdfn(df, base) != 0) return 1;
+    if (!df->read_only()) return 2;
+    datafile::VarValue v;
+    if (datafile::getcase(*df, 2) != 0 || datafile::getvar(*df, 1, v) != 0 || v.number != 2.0) return 3;
+    if (datafile::putcase(*df, 2) != -1 || datafile::last_error_text() != "The data file is write-protected")
+        return 4;
+    datafile::VarInfo info;
+    info.type = 'T';
+    info.width = 2;
+    if (datafile::blankcase(*df) != -1 || datafile::putdef(*df, info) != -1) return 5;
+    if (datafile::gettxt(*df, 1, info) != 0 || datafile::puttxt(*df, 1, info) != -1) return 6;
+    if (df->ncases() != 2 || df->nvars() != 2) return 7;
+    return 0;
+}
+
+TEST(Open, AWriteProtectedPairOpensForReadingAndRefusesWrites)
+{
+    fixtures::TempDir dir;
+    fixtures::build_data_file(dir / "ro", kTwoVars);
+    for (const char* ext : {".TXT", ".DAT"}) ASSERT_EQ(::chmod((dir / ("RO" + std::string(ext))).c_str(), 0444), 0);
+    ::chmod(dir.path().c_str(), 0777);
+    if (::geteuid() != 0) {
+        EXPECT_EQ(read_only_checks(dir / "ro"), 0);
+        return;
+    }
+    // Root writes to any file: the checks run as an ordinary user.
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(100);
+        ::_exit(read_only_checks(dir / "ro"));
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST(Open, MissingFileWithoutCreateIsEnoentAndNotRegistered)
