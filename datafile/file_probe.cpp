@@ -11,6 +11,7 @@
 #include "datafile/errors.h"
 #include "datafile/find_file.h"
 #include "datafile/io.h"
+#include "datafile/regular_file.h"
 
 namespace datafile {
 
@@ -50,9 +51,15 @@ int fileinfo(std::string_view name, std::string& title, int& record_size, int& n
         set_error_number(ENOENT);
         return ENOENT;
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return set_error_from_errno();
+    int err = 0;
+    const int fd = open_regular(path, O_RDONLY, err);
+    if (fd < 0) {
+        if (err > 0) {
+            set_error_number(err);
+            return err;
+        }
+        return fail_with_text(open_error_text(err) + ": " + path);
+    }
     std::vector<std::uint8_t> bytes(kHeaderBytes);
     const ssize_t got = io::read_at(fd, bytes.data(), bytes.size(), 0);
     int rc = 0;

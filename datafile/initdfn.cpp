@@ -10,6 +10,7 @@
 #include "datafile/errors.h"
 #include "datafile/find_file.h"
 #include "datafile/io.h"
+#include "datafile/regular_file.h"
 
 namespace datafile {
 
@@ -22,14 +23,22 @@ int open_or_create(const std::string& wanted, std::string& found, bool may_creat
 {
     found = find_file(wanted);
     if (!found.empty()) {
-        fd = ::open(found.c_str(), O_RDWR | O_CLOEXEC);
+        // Only a regular file: a FIFO in a pair's place would hang the first read.
+        int err = 0;
+        fd = open_regular(found, O_RDWR, err);
         // A write-protected pair (a read-only disk, a file without write
         // permission) still opens for reading: STAT needs no more.
-        if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
-            fd = ::open(found.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 && (err == EACCES || err == EROFS || err == EPERM)) {
+            fd = open_regular(found, O_RDONLY, err);
             read_only = fd >= 0;
         }
-        return fd < 0 ? set_error_from_errno() : 0;
+        if (fd >= 0)
+            return 0;
+        if (err > 0) {
+            set_error_number(err);
+            return err;
+        }
+        return fail_with_text(open_error_text(err) + ": " + found);
     }
     if (!may_create) {
         set_error_number(ENOENT);

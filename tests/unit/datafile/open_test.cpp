@@ -86,6 +86,24 @@ TEST(Open, AWriteProtectedPairOpensForReadingAndRefusesWrites)
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
+TEST(Open, AFifoOrDirectoryInAPairsPlaceIsRefusedAtOnce)
+{
+    // A FIFO would hang the first read of the descriptor: refused unread.
+    fixtures::TempDir dir;
+    fixtures::build_data_file(dir / "pipe", kTwoVars);
+    std::filesystem::remove(dir / "PIPE.DAT");
+    ASSERT_EQ(::mkfifo((dir / "PIPE.DAT").c_str(), 0600), 0);
+    DataFilePtr df;
+    EXPECT_EQ(datafile::initdfn(df, dir / "pipe"), -1);
+    EXPECT_EQ(datafile::last_error_text(), "Not a regular file: " + (dir / "PIPE.DAT"));
+    EXPECT_EQ(df, nullptr);
+    std::filesystem::remove(dir / "PIPE.TXT");
+    std::filesystem::create_directory(dir / "PIPE.TXT");
+    std::string title;
+    int size = 0, cases = 0, vars = 0;
+    EXPECT_EQ(datafile::fileinfo(dir / "pipe", title, size, cases, vars), EISDIR);
+}
+
 TEST(Open, MissingFileWithoutCreateIsEnoentAndNotRegistered)
 {
     fixtures::TempDir dir;
