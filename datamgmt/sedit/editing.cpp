@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "datafile/errors.h"
@@ -14,6 +15,7 @@
 #include "ui/format/fmt.h"
 #include "ui/kit/key_codes.h"
 #include "ui/term/backend.h"
+#include "ui/text/field_numbers.h"
 #include "ui/text/text.h"
 
 namespace datamgmt::sedit {
@@ -42,22 +44,20 @@ std::string trim_both(const std::string& s)
 }
 
 // The whole text as a number (blanks around it allowed); false otherwise.
+// The program's one reader of typed numbers: no "nan", "inf", hexadecimal
+// or decimal comma.
 bool read_number(const std::string& text, float& out)
 {
-    const std::string t = trim_both(text);
-    char* end = nullptr;
-    errno = 0;
-    const double v = std::strtod(t.c_str(), &end);
-    const bool overflow = errno == ERANGE && std::isinf(v);
-    if (t.empty() || *end != '\0' || (!std::isfinite(v) && !overflow))
+    const std::optional<double> v = ui::parse_real(text);
+    if (!v)
         return false;
     // Beyond the float range the conversion is undefined: such a number is
     // infinite here, and putvar refuses it as too large for the file.
     constexpr float huge = std::numeric_limits<float>::infinity();
-    if (overflow || std::fabs(v) > std::numeric_limits<float>::max())
-        out = v > 0 ? huge : -huge;
+    if (std::fabs(*v) > std::numeric_limits<float>::max())
+        out = *v > 0 ? huge : -huge;
     else
-        out = static_cast<float>(v);
+        out = static_cast<float>(*v);
     return true;
 }
 
