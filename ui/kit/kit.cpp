@@ -5,6 +5,7 @@
 
 #include "ui/config/config.h"
 #include "ui/kit/detail.h"
+#include "ui/text/text.h"
 
 namespace ui {
 
@@ -165,7 +166,8 @@ void draw_border(Kit& kit, const Field& f)
         s.put(right, y, b.vertical, fa);
     }
     if (!t.text.empty()) {
-        std::string text = t.text.substr(0, static_cast<std::size_t>(f.width));
+        // A title too long for the frame keeps the end of a path it names.
+        std::string text = fit_path_text(t.text, static_cast<std::size_t>(f.width));
         int n = static_cast<int>(text.size());
         int start = t.centred ? left + (f.width + 2 - n) / 2 : f.column;
         std::uint8_t ta = kit.attribute(t.title_colour);
