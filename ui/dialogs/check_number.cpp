@@ -7,7 +7,7 @@ int check_number(Kit& kit, Field& field)
 {
     if (parse_real(field.text())) return 0;
     message_error(kit, "Entry Error",
-                  "ERROR : Not a number. Type digits with a decimal point (3.841) or an exponent (1e-5).",
+                  "ERROR : Not a number. Type it with a decimal point, as 3.841 or 1e-5.",
                   row_clear_of(field, 3), 0);
     return 1;
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "datafile/find_file.h"
 #include "ui/kit/detail.h"
 #include "ui/format/fmt.h"
 #include "ui/kit/kit.h"
@@ -104,7 +105,7 @@ private:
         std::string s = text_;
         const std::size_t slash = s.find_last_of("/\\");
         for (std::size_t i = slash == std::string::npos ? 0 : slash + 1; i < s.size(); ++i)
-            if (s[i] >= 'a' && s[i] <= 'z') s[i] = static_cast<char>(s[i] - 'a' + 'A');
+            s[i] = datafile::upper_ascii(s[i]);
         return s;
     }
     void draw();
