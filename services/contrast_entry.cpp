@@ -7,9 +7,10 @@
 #include <string>
 
 #include "ui/dialogs/dialogs.h"
-#include "ui/text/field_numbers.h"
+#include "ui/dialogs/form.h"
 #include "ui/format/fmt.h"
 #include "ui/kit/key_codes.h"
+#include "ui/text/field_numbers.h"
 #include "ui/text/text.h"
 
 namespace services {

@@ -72,11 +72,6 @@ Field make_ms_yesno();         // MS_YESNO
 Field make_ms_ynans();         // MS_YNANS
 Field make_ms_msg();           // MS_MSG: one-row line, buffer 81 columns
 
-// A check for forms (ui/dialogs/form.h) on a field that takes a real
-// number: text that is not one number (parse_real: "abc", "nan", "3,841",
-// nothing) shows "Entry Error" and returns 1, which keeps the cursor there.
-int check_number(Kit& kit, Field& field);
-
 // Gives an input field the limits low..high (whole numbers, field_flag::ranged);
 // returns 1 when the field has no extension, else 0. clear_field_range
 // gives the field back the range string it had before; 1 when there is

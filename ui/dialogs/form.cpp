@@ -207,6 +207,14 @@ int check_not_blank(Kit& kit, Field& field)
     return 0;
 }
 
+int check_number(Kit& kit, Field& field)
+{
+    if (parse_real(field.text())) return 0;
+    message_error(kit, "Entry Error", "ERROR : Not a number. Type it with a decimal point, as 3.841 or 1e-5.",
+                  row_clear_of(field, 3), 0);
+    return 1;
+}
+
 int check_real_number(Kit& kit, Field& field)
 {
     const std::string text = field.text();

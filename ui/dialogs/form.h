@@ -56,4 +56,10 @@ int check_not_blank(Kit& kit, Field& field);
 // passes; anything else ("abc", "3,841", "1e999") beeps and returns 1.
 int check_real_number(Kit& kit, Field& field);
 
+// A check for a field that must hold a number (PROBABIL's values): text that
+// is not one number (parse_real: "abc", "nan", "3,841", a blank field) says
+// so in an "Entry Error" box and returns 1, which keeps the cursor there. A
+// number beyond a double passes (the calculators answer it).
+int check_number(Kit& kit, Field& field);
+
 } // namespace ui
