@@ -9,6 +9,7 @@
 #include "services/group_level.h"
 #include "services/numeric_variables.h"
 #include "ui/dialogs/dialogs.h"
+#include "ui/dialogs/form.h"
 #include "ui/format/fmt.h"
 #include "ui/kit/key_codes.h"
 #include "ui/text/field_numbers.h"
@@ -162,13 +163,16 @@ int estimate_missing(ui::Kit& kit, const FactorRequest& request, std::size_t r, 
         ui::show_field(kit, box, ui::show_mode::window);
         ui::show_field(kit, title, ui::show_mode::redraw);
         int key = 0;
-        do {
+        for (;;) {
             ui::show_field(kit, estimate, ui::show_mode::redraw);
             key = ui::edit_field(kit, estimate, ui::edit_input_colour);
-        } while (key != ui::key::esc && key != ui::key::enter && key != ui::key::enter_unchanged);
+            if (key == ui::key::esc) break;
+            if (key != ui::key::enter && key != ui::key::enter_unchanged) continue;
+            // An estimate typed must be a number; a blank field is 0.
+            if (ui::check_real_number(kit, estimate) == 0) break;
+        }
         ui::close_field(kit, box);
         if (key == ui::key::esc) return 1;
-        // Text that is no number is an estimate of 0.
         const double v = ui::read_real(estimate.text());
         y[c] = std::isfinite(v) ? v : 0.0;
     }

@@ -62,7 +62,7 @@ int ask_numbers(ui::Kit& kit, const datafile::DataFile& df, Request& r)
     ui::set_field_range(count, 2, df.ncases());
     ui::Form form;
     form.frame = &box;
-    form.entries = {{&count}, {&control}};
+    form.entries = {{&count}, {&control, ui::check_real_number}};
     ui::form_open(kit, form, "PROBIT", 0, 0);
     int status = 0;
     for (;;) {
