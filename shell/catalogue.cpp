@@ -24,6 +24,7 @@
 #include "analyses/ttest/ttest.h"
 #include "datamgmt/files/files.h"
 #include "datamgmt/groupit/groupit.h"
+#include "shell/config/config_entry.h"
 #include "datamgmt/prlist/prlist.h"
 #include "datamgmt/select/select.h"
 #include "datamgmt/sedit/sedit.h"
@@ -54,7 +55,7 @@ constexpr std::array<Subprogram, kSubprogramCount> kCatalogue{{
     {"BRSERIES",  no_file, address, not_built},
     {"CALC",      file,    handle,  not_built},
     {"CHISQR",    no_file, handle,  analyses::chisqr::chisqr_entry},
-    {"CONFIG",    no_file, handle,  not_built},
+    {"CONFIG",    no_file, handle,  shell::config_program::config_entry},
     {"CONTRAST",  no_file, handle,  analyses::contrast::contrast_entry},
     {"CORR",      file,    handle,  analyses::corr::corr_entry},
     {"CROSSTAB",  file,    handle,  not_built},

@@ -43,6 +43,13 @@ if [ -f "$work/screen.txt" ]; then
     s/ +$//' "$real" "$work" "$work/screen.txt"
 fi
 
+# A saved VERDA.CFG names the working folder as its default path: /WORK.
+if [ -f "$work/VERDA.CFG" ]; then
+  real=$(pwd -P)
+  perl -i -pe 'BEGIN { @p = (shift @ARGV, shift @ARGV) } for my $p (@p) { s{\Q$p\E}{/WORK}g }' \
+    "$real" "$work" "$work/VERDA.CFG"
+fi
+
 fail=0
 want_status=0
 [ -f "$case_dir/expected/status" ] && want_status=$(tr -d ' \n' < "$case_dir/expected/status")

@@ -96,7 +96,10 @@ bool LineReader::bytes(std::string& out) {
     out.clear();
     int count = 0;
     if (!integer(count)) return false;
-    if (count < 0 || count > static_cast<int>(max_code_bytes)) count = 0;
+    // More bytes than a code holds is no code: reading on would take its
+    // bytes for the items after it.
+    if (count > static_cast<int>(max_code_bytes)) return false;
+    if (count < 0) count = 0;
     bool ended = false;
     for (int i = 0; i < count; ++i) {
         int value = 0;

@@ -145,16 +145,23 @@ TEST_F(ConfigFileTest, GarbageIsReadSafely) {
     lines[1] = std::string(5000, 'x');                       // default path
     lines[6] = "999999999999";                               // beeps
     lines[8] = "-99999999999999999999";                      // printer number
-    lines[9] = "41";                                         // a count above 40 reads as 0
-    lines[10] = "2";                                         // ...so this is the next count
     write(join(lines) + std::string("\x1a") + "junk after the DOS end mark\r\n");
     config::Config cfg;
     ASSERT_EQ(config::read_settings(cfg, path_).status, config::ReadStatus::ok);
     EXPECT_EQ(cfg.default_path.size(), 255u);
     EXPECT_EQ(cfg.beeps, 50);
     EXPECT_EQ(cfg.printer_number, INT_MIN);
-    EXPECT_EQ(cfg.codes.compress_on, "");
-    EXPECT_EQ(cfg.codes.compress_off, std::string("\x01\x12", 2));
+}
+
+// A code of more than 40 bytes is no code: the file is unreadable, not read
+// with the bytes taken for the items after it.
+TEST_F(ConfigFileTest, ACodeCountAboveFortyMakesTheFileUnreadable) {
+    std::vector<std::string> lines = settings_lines;
+    lines[9] = "41";
+    write(join(lines));
+    config::Config cfg;
+    EXPECT_NE(config::read_settings(cfg, path_).status, config::ReadStatus::ok);
+    EXPECT_EQ(cfg.codes, config::PrinterCodes{});
 }
 
 TEST_F(ConfigFileTest, WriterRoundsTheNumbersHalfAwayFromZero) {
