@@ -22,6 +22,7 @@
 #include "analyses/stat/stat.h"
 #include "analyses/tables/tables.h"
 #include "analyses/ttest/ttest.h"
+#include "datamgmt/addon/addon.h"
 #include "datamgmt/files/files.h"
 #include "datamgmt/groupit/groupit.h"
 #include "shell/config/config_entry.h"
@@ -46,7 +47,7 @@ constexpr Argument address = Argument::address;
 
 constexpr std::array<Subprogram, kSubprogramCount> kCatalogue{{
     {"ACSERIES",  no_file, address, not_built},
-    {"ADDON",     file,    handle,  not_built},
+    {"ADDON",     file,    handle,  datamgmt::addon::addon_entry},
     {"ANOVA-1",   file,    handle,  analyses::anova1::anova1_entry},
     {"ANOVA-2",   file,    handle,  analyses::anova2::anova2_entry},
     {"ANOVALAT",  file,    handle,  not_built},
