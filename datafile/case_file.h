@@ -9,6 +9,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace datafile {
@@ -32,6 +33,16 @@ public:
     // Writes one record as case n. 0, or -1 with errno set (the block is
     // dropped: what reached the disk is unknown).
     int write(int n, const std::uint8_t* src);
+    // Exchanges the open files and blocks of two case files.
+    void swap(CaseFile& other) noexcept
+    {
+        std::swap(fd_, other.fd_);
+        std::swap(reclen_, other.reclen_);
+        block_.swap(other.block_);
+        std::swap(first_, other.first_);
+        std::swap(count_, other.count_);
+        std::swap(last_read_, other.last_read_);
+    }
     // Forgets the block; the next reads go to the disk.
     void drop() { count_ = 0; }
 

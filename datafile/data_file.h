@@ -100,6 +100,7 @@ private:
     friend int puttxt(DataFile&, int, const VarInfo&);
     friend int putdef(DataFile&, VarInfo&);
     friend int renamedfn(DataFile&, std::string_view);
+    friend int reopendfn(DataFile&);
 };
 
 // The base name as the store keeps it (see Names above).
@@ -118,6 +119,11 @@ int closedfn(DataFilePtr& df);
 // Closes and reopens df under its name, after something changed the pair on
 // disk behind it (a restore). On failure df is null.
 int reloaddfn(DataFilePtr& df);
+// The same in place, for callers that hold the DataFile itself: df gets the
+// description, files and a blank case buffer of the pair now on disk. On
+// failure df stays as it was (still open on the files it had) and the error
+// number says why.
+int reopendfn(DataFile& df);
 
 // Reads case n into the case buffer and sets the case-selected flag
 // (datafile/selection.h). 22 for n outside 1..ncases (buffer unchanged); -1

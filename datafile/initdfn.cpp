@@ -178,4 +178,34 @@ int reloaddfn(DataFilePtr& df)
     return initdfn(df, name);
 }
 
+int reopendfn(DataFile& df)
+{
+    const std::string name = df.name_;
+    // The name is taken off the open list so that it opens again.
+    if (df.registered_) {
+        detail::unregister_name(name);
+        df.registered_ = false;
+    }
+    DataFilePtr fresh;
+    if (int rc = initdfn(fresh, name); rc != 0) {
+        detail::register_name(name);
+        df.registered_ = true;
+        return rc;
+    }
+    DataFile& f = *fresh;
+    std::swap(df.title_, f.title_);
+    std::swap(df.dat_path_, f.dat_path_);
+    std::swap(df.txt_path_, f.txt_path_);
+    df.dat_.swap(f.dat_);
+    std::swap(df.txtfd_, f.txtfd_);
+    std::swap(df.ncases_, f.ncases_);
+    std::swap(df.reclen_, f.reclen_);
+    std::swap(df.used_, f.used_);
+    std::swap(df.curcase_, f.curcase_);
+    std::swap(df.vars_, f.vars_);
+    std::swap(df.casebuf_, f.casebuf_);
+    std::swap(df.registered_, f.registered_);  // fresh now closes the old files only
+    return 0;
+}
+
 } // namespace datafile

@@ -29,6 +29,7 @@
 #include "datamgmt/prlist/prlist.h"
 #include "datamgmt/select/select.h"
 #include "datamgmt/sedit/sedit.h"
+#include "datamgmt/calc/calc.h"
 #include "datamgmt/sort/sort.h"
 #include "design/expseries/expseries.h"
 
@@ -54,7 +55,7 @@ constexpr std::array<Subprogram, kSubprogramCount> kCatalogue{{
     {"ASCII",     no_file, address, not_built},  // mode 0 of the ASCII entry
     {"ASEDIT",    no_file, address, not_built},  // mode 1 of the ASCII entry
     {"BRSERIES",  no_file, address, not_built},
-    {"CALC",      file,    handle,  not_built},
+    {"CALC",      file,    handle,  datamgmt::calc::calc_entry},
     {"CHISQR",    no_file, handle,  analyses::chisqr::chisqr_entry},
     {"CONFIG",    no_file, handle,  shell::config_program::config_entry},
     {"CONTRAST",  no_file, handle,  analyses::contrast::contrast_entry},

@@ -6,6 +6,7 @@
 // The handle from kit_start goes to every call; through it the program reads
 // the top window level (0 after start) and, after a mouse code, the pointer's
 // column and row.
+#include <any>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -93,6 +94,10 @@ public:
     // next while the program runs, by field name (ui/kit/kept_fields.h).
     std::map<std::string, Field>& kept_fields() { return kept_fields_; }
 
+    // Objects a subprogram keeps for the whole program run (CALC's formula
+    // and random generator), by the subprogram's name; they go with the kit.
+    std::map<std::string, std::any>& run_state() { return run_state_; }
+
     // ---- used by the kit operations ----
     struct Window {
         const Field* field;
@@ -113,6 +118,7 @@ private:
     int mouse_row_ = 0;
     bool stopped_ = false;
     std::map<std::string, Field> kept_fields_;
+    std::map<std::string, std::any> run_state_;
 };
 
 // Starts the kit on a backend (curses or headless). Throws term::StartError
