@@ -104,6 +104,7 @@ std::string own_name(const std::string& spec)
 // The file as typed, in the current directory, in the default path.
 std::string find_selection_file(const std::string& spec, const std::string& cwd)
 {
+    if (own_name(spec) == ".SEL") return {};  // no name typed
     const std::string candidates[] = {spec.front() == '/' ? spec : cwd + spec, cwd + own_name(spec),
                                       ui::default_directory() + own_name(spec)};
     for (const std::string& c : candidates) {
@@ -124,7 +125,7 @@ bool create_empty(const std::string& path)
 std::string create_selection_file(const std::string& spec, const std::string& cwd)
 {
     const std::optional<std::string> in_default = ui::prefspec(spec, false, true);
-    if (!in_default) return {};
+    if (!in_default || own_name(spec) == ".SEL") return {};
     if (create_empty(*in_default)) return *in_default;
     const std::string typed = datafile::upper_own_name(spec.front() == '/' ? spec : cwd + spec);
     return create_empty(typed) ? typed : std::string();

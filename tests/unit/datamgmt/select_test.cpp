@@ -86,9 +86,11 @@ TEST_F(Select, ABadLineLeavesNoSelectionActive)
 TEST_F(Select, AMissingFileIsAskedForAgain)
 {
     write_text(dir / "HERE.SEL", "A 3\n");
-    ui::HeadlessSession s("Anothere{Enter}{Snap}{Enter}{C-l}here{Enter}Q");
+    write_text(dir / ".SEL", "D ALL\n");  // a blank name is no name, whatever lies on the disk
+    ui::HeadlessSession s("Anothere{Enter}{Snap}{Enter}{C-l}{Enter}{Snap}{Enter}here{Enter}Q");
     EXPECT_EQ(run(s), 0);
     EXPECT_NE(s.snapshots().at(0).find("ERROR: File not found.  Please enter another name."), std::string::npos);
+    EXPECT_NE(s.snapshots().at(1).find("ERROR: File not found.  Please enter another name."), std::string::npos);
     EXPECT_EQ(active_lines(), std::vector<std::string>{"Activate 3"});
     EXPECT_EQ(datafile::selection_file_name(), dir / "HERE.SEL");
 }
