@@ -13,7 +13,7 @@ allowed_prefixes() {
     case "$1" in
     stats/*) echo "stats/" ;;
     datafile/*) echo "datafile/" ;;
-    ui/term/*) echo "ui/term/" ;;
+    ui/term/*) echo "ui/term/ datafile/" ;;
     ui/config/*) echo "ui/config/" ;;
     ui/*) echo "ui/ datafile/" ;;
     services/*) echo "services/ ui/ datafile/ stats/" ;;

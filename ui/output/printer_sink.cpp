@@ -13,7 +13,7 @@
 #include "datafile/errors.h"
 #include "ui/files/file_names.h"
 #include "ui/format/fmt.h"
-#include "ui/term/cp437.h"
+#include "datafile/cp437.h"
 
 extern char** environ;
 
@@ -190,7 +190,7 @@ int PrinterSink::write(std::string_view text)
     if (fd_ < 0 && target_.command) {
         if (int rc = start_command(); rc != 0) return rc;
     }
-    int rc = write_all(fd_, term::cp437_to_utf8(text, term::ControlBytes::keep));
+    int rc = write_all(fd_, datafile::cp437_to_utf8(text, datafile::ControlBytes::keep));
     return rc == 0 ? 0 : fail(rc);
 }
 

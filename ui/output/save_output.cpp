@@ -17,7 +17,7 @@
 #include "ui/files/file_names.h"
 #include "ui/output/output_panels.h"
 #include "ui/output/output_steps.h"
-#include "ui/term/cp437.h"
+#include "datafile/cp437.h"
 #include "ui/text/text.h"
 #include "ui/viewer/replace_file.h"
 
@@ -136,7 +136,7 @@ bool move_report(Kit& kit, OutFile& handle, const std::string& dest, bool replac
         }
         if (!ok) {
             try {
-                int fd = write_beside(dest, term::cp437_to_utf8(*text, term::ControlBytes::keep), replace);
+                int fd = write_beside(dest, datafile::cp437_to_utf8(*text, datafile::ControlBytes::keep), replace);
                 ok = fd >= 0;
                 if (ok) ::close(fd);
             } catch (const std::bad_alloc&) {

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/term/cp437.h"
+#include "datafile/cp437.h"
 #include "ui/term/csi_keys.h"
 #include "ui/term/raw_keys.h"
 
@@ -314,7 +314,7 @@ void CursesBackend::present(bool always)
             old = c;
             short pair = 0;
             attr_t a = cell_attributes(c.attr, pair);
-            wchar_t wc[2] = {static_cast<wchar_t>(cp437_to_unicode(c.ch)), 0};
+            wchar_t wc[2] = {static_cast<wchar_t>(datafile::cp437_to_unicode(c.ch)), 0};
             cchar_t cc;
             ::setcchar(&cc, wc, a, pair, nullptr);
             mvadd_wch(oy + y, ox + x, &cc);
@@ -368,7 +368,7 @@ bool CursesBackend::translate(int status, wint_t ch, InputEvent& event)
         if (ch == '\r' || ch == '\n') { event.word = raw::enter; return true; }
         if (ch == 127 || ch == 8) { event.word = raw::backspace; return true; }
         if (ch < 128) { event.word = static_cast<int>(ch); return true; }
-        int b = unicode_to_cp437(static_cast<char32_t>(ch));
+        int b = datafile::unicode_to_cp437(static_cast<char32_t>(ch));
         if (b < 0) {
             // A character the program's code page does not hold.
             ::beep();

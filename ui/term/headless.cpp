@@ -13,7 +13,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "ui/term/cp437.h"
+#include "datafile/cp437.h"
 #include "ui/term/raw_keys.h"
 
 namespace ui::term {
@@ -82,8 +82,8 @@ ScriptItem parse_braced(std::string_view item, int line)
         return it;
     }
     std::size_t pos = 0;
-    if (long ch = decode_utf8(item, pos); pos == item.size() && !item.empty()) {
-        int b = ch < 0 ? static_cast<unsigned char>(item[0]) : unicode_to_cp437(static_cast<char32_t>(ch));
+    if (long ch = datafile::decode_utf8(item, pos); pos == item.size() && !item.empty()) {
+        int b = ch < 0 ? static_cast<unsigned char>(item[0]) : datafile::unicode_to_cp437(static_cast<char32_t>(ch));
         if (b < 0) bad_item(line, item);
         it.word = b;
         return it;
@@ -163,8 +163,8 @@ std::vector<ScriptItem> parse_key_script(std::string_view script)
             continue;
         }
         std::size_t start = pos;
-        long ch = decode_utf8(script, pos);
-        int b = ch < 0 ? static_cast<unsigned char>(script[start]) : unicode_to_cp437(static_cast<char32_t>(ch));
+        long ch = datafile::decode_utf8(script, pos);
+        int b = ch < 0 ? static_cast<unsigned char>(script[start]) : datafile::unicode_to_cp437(static_cast<char32_t>(ch));
         if (b < 0)
             throw StartError("key script line " + std::to_string(line) +
                              ": a character that code page 437 does not hold");

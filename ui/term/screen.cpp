@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/term/cp437.h"
+#include "datafile/cp437.h"
 
 namespace ui::term {
 
@@ -85,7 +85,7 @@ std::string Screen::row_text(int row) const
         if (ch != ' ' && ch != 0) break;
         --last;
     }
-    for (int x = 0; x <= last; ++x) append_utf8(out, cp437_to_unicode(at(x, row).ch));
+    for (int x = 0; x <= last; ++x) datafile::append_utf8(out, datafile::cp437_to_unicode(at(x, row).ch));
     return out;
 }
 
@@ -94,7 +94,7 @@ std::string Screen::text(bool keep_trailing_blanks) const
     std::string out;
     for (int y = 0; y < screen_rows; ++y) {
         if (keep_trailing_blanks) {
-            for (int x = 0; x < screen_columns; ++x) append_utf8(out, cp437_to_unicode(at(x, y).ch));
+            for (int x = 0; x < screen_columns; ++x) datafile::append_utf8(out, datafile::cp437_to_unicode(at(x, y).ch));
         } else {
             out += row_text(y);
         }

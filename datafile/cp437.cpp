@@ -1,8 +1,8 @@
-#include "ui/term/cp437.h"
+#include "datafile/cp437.h"
 
 #include <array>
 
-namespace ui::term {
+namespace datafile {
 
 namespace {
 
@@ -136,4 +136,4 @@ std::string utf8_to_cp437(std::string_view text, char missing)
     return out;
 }
 
-} // namespace ui::term
+} // namespace datafile

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace ui::term {
+namespace datafile {
 
 // The glyph of a CP437 byte as the PC screen showed it. Bytes 1-31 and 127
 // map to their screen glyphs (smileys, arrows, the house); byte 0 to a space.
@@ -38,4 +38,4 @@ long decode_utf8(std::string_view text, std::size_t& pos);
 // taken as CP437 bytes as they stand (imports may be in either code).
 std::string utf8_to_cp437(std::string_view text, char missing = '?');
 
-} // namespace ui::term
+} // namespace datafile

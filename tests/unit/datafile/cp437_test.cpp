@@ -1,8 +1,8 @@
-#include "ui/term/cp437.h"
+#include "datafile/cp437.h"
 
 #include <gtest/gtest.h>
 
-using namespace ui::term;
+using namespace datafile;
 
 TEST(Cp437, EveryByteRoundTripsThroughUnicode)
 {
