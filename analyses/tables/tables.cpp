@@ -62,18 +62,19 @@ std::vector<int> numbers(const std::vector<TableVariable>& vars)
 // Rows of table t appended as cases: the row's grouping values (the missing
 // value outside the table) and each data variable's mean.
 services::StoreOutcome store_rows(datafile::DataFile& df, const TablesRequest& request, const CellTable& cells,
-                                  const std::vector<TableRow>& rows)
+                                  const TableRows& rows)
 {
     const int first = df.ncases() + 1;
     return services::store_values(df, first, first + static_cast<int>(rows.size()) - 1, [&](services::CaseValues& c) {
-        const TableRow& row = rows[static_cast<std::size_t>(c.case_number() - first)];
-        for (std::size_t k = 0; k < request.groups.size(); ++k)
-            c.set(request.groups[k].number,
-                  row.positions[k] ? cells.levels(k)[*row.positions[k]] : datafile::missing_value());
-        for (std::size_t j = 0; j < request.data.size(); ++j)
-            c.set(request.data[j].number,
-                  row.data[j].count() > 0 ? static_cast<double>(static_cast<float>(row.data[j].mean()))
-                                          : datafile::missing_value());
+        const std::size_t r = static_cast<std::size_t>(c.case_number() - first);
+        for (std::size_t k = 0; k < request.groups.size(); ++k) {
+            const std::optional<std::size_t> at = rows.position(r, k);
+            c.set(request.groups[k].number, at ? cells.levels(k)[*at] : datafile::missing_value());
+        }
+        for (std::size_t j = 0; j < request.data.size(); ++j) {
+            const stats::kernels::CellSums& s = rows.at(r, j);
+            c.set(request.data[j].number, s.count() > 0 ? s.mean() : static_cast<double>(datafile::missing_value()));
+        }
         return services::CaseAction::write;
     });
 }
@@ -184,16 +185,16 @@ int run(ui::Kit& kit, datafile::DataFile& df)
         ui::message_error(kit, kTitle, "WARNING: Your output may be too wide to print, even in compressed mode");
     for (std::size_t t = 0; t < (std::size_t{1} << g); ++t) {
         wait.show(static_cast<int>(t));
-        std::vector<TableRow> rows;
+        std::optional<TableRows> rows;
         try {
-            rows = table_rows(*cells, t);
+            rows.emplace(*cells, t);
         } catch (const std::bad_alloc&) {
             ui::message_error(kit, kTitle, kFewerGroups);
             return 1;
         }
-        write_table(out, header, layout, *cells, rows);
+        write_table(out, header, layout, *cells, *rows);
         if (store) {
-            const services::StoreOutcome s = store_rows(df, request, *cells, rows);
+            const services::StoreOutcome s = store_rows(df, request, *cells, *rows);
             if (!s.ok()) {
                 ui::errbox(kit, kTitle, ui::fmt("ERROR: %s() failed on case %d; no more means are stored.",
                                                 s.failed_call ? s.failed_call : "store", s.failed_at),

@@ -49,37 +49,32 @@ std::optional<std::size_t> cell_count(const std::vector<std::vector<float>>& lev
 
 bool in_table(std::size_t t, std::size_t g, std::size_t k) { return ((t >> (g - 1 - k)) & 1u) != 0; }
 
-std::vector<TableRow> table_rows(const CellTable& cells, std::size_t t)
+TableRows::TableRows(const CellTable& cells, std::size_t t) : d_(cells.data())
 {
     const std::size_t g = cells.groups();
-    // Row strides of the table's variables (the first slowest) and the row count.
-    std::vector<std::size_t> stride(g, 0);
-    std::size_t rows = 1;
-    for (std::size_t k = g; k-- > 0;)
+    stride_.assign(g, 0);
+    levels_.resize(g);
+    rows_ = 1;
+    for (std::size_t k = g; k-- > 0;) {
+        levels_[k] = cells.levels(k).size();
         if (in_table(t, g, k)) {
-            stride[k] = rows;
-            rows *= cells.levels(k).size();
+            stride_[k] = rows_;
+            rows_ *= levels_[k];
         }
-    if (cells.cells() == 0) rows = 0;
-    std::vector<TableRow> out(rows);
-    for (std::size_t r = 0; r < rows; ++r) {
-        out[r].positions.resize(g);
-        for (std::size_t k = 0; k < g; ++k)
-            if (in_table(t, g, k)) out[r].positions[k] = r / stride[k] % cells.levels(k).size();
-        out[r].data.resize(cells.data());
     }
+    if (cells.cells() == 0) rows_ = 0;
+    data_.resize(rows_ * d_);
     // Every cell once, its digits kept as an odometer.
     std::vector<std::size_t> digit(g, 0);
     for (std::size_t cell = 0; cell < cells.cells(); ++cell) {
         std::size_t r = 0;
-        for (std::size_t k = 0; k < g; ++k) r += digit[k] * stride[k];
-        for (std::size_t j = 0; j < cells.data(); ++j) out[r].data[j].merge(cells.at(j, cell));
+        for (std::size_t k = 0; k < g; ++k) r += digit[k] * stride_[k];
+        for (std::size_t j = 0; j < d_; ++j) data_[r * d_ + j].merge(cells.at(j, cell));
         for (std::size_t k = g; k-- > 0;) {
-            if (++digit[k] < cells.levels(k).size()) break;
+            if (++digit[k] < levels_[k]) break;
             digit[k] = 0;
         }
     }
-    return out;
 }
 
 RowStats row_stats(const stats::kernels::CellSums& s)

@@ -71,14 +71,28 @@ std::optional<std::size_t> cell_count(const std::vector<std::vector<float>>& lev
 // of t is set.
 bool in_table(std::size_t t, std::size_t g, std::size_t k);
 
-struct TableRow {
-    std::vector<std::optional<std::size_t>> positions;  // per grouping variable; none outside the table
-    std::vector<stats::kernels::CellSums> data;         // per data variable, over the row's cells
-};
-
 // The rows of table t in order (the table's variables in mixed radix, the
-// first slowest).
-std::vector<TableRow> table_rows(const CellTable& cells, std::size_t t);
+// first slowest), each the merge of the cells that share its values: one
+// block of rows x data variables.
+class TableRows {
+public:
+    // Throws std::bad_alloc when the rows cannot be held.
+    TableRows(const CellTable& cells, std::size_t t);
+    std::size_t size() const { return rows_; }
+    // Grouping variable k's position in its level list on row r; none for a
+    // variable outside the table.
+    std::optional<std::size_t> position(std::size_t r, std::size_t k) const
+    {
+        if (stride_[k] == 0) return std::nullopt;
+        return r / stride_[k] % levels_[k];
+    }
+    const stats::kernels::CellSums& at(std::size_t r, std::size_t j) const { return data_[r * d_ + j]; }
+
+private:
+    std::vector<std::size_t> stride_, levels_;  // stride 0: outside the table
+    std::size_t rows_ = 0, d_ = 0;
+    std::vector<stats::kernels::CellSums> data_;
+};
 
 // The statistics of one row and data variable.
 struct RowStats {

@@ -49,7 +49,7 @@ void write_tables_header(services::ReportSink& out, const TablesHeader& h)
 }
 
 bool write_table(services::ReportSink& out, const TablesHeader& h, const Layout& l, const CellTable& cells,
-                 const std::vector<TableRow>& rows)
+                 const TableRows& rows)
 {
     const int s = h.wanted.count();
     out.write("\n\n\n\n");
@@ -72,13 +72,13 @@ bool write_table(services::ReportSink& out, const TablesHeader& h, const Layout&
     out.write(line + "|Count\n");
     rule(out, l);
     bool any_at = false;
-    for (const TableRow& row : rows) {
+    for (std::size_t r = 0; r < rows.size(); ++r) {
         line = blanks(l.indent);
         for (std::size_t k = 0; k < h.groups.size(); ++k) {
             const TableVariable& v = h.groups[k];
             std::string value = "*";
-            if (row.positions[k]) {
-                const float x = cells.levels(k)[*row.positions[k]];
+            if (const std::optional<std::size_t> at = rows.position(r, k)) {
+                const float x = cells.levels(k)[*at];
                 value = x == cells.missing() ? "Missing" : ui::fmt("%*.*f", v.width, v.decimals, static_cast<double>(x));
             }
             line += placed(value, v.width);
@@ -88,7 +88,7 @@ bool write_table(services::ReportSink& out, const TablesHeader& h, const Layout&
         bool differ = false;
         for (std::size_t j = 0; j < h.data.size(); ++j) {
             const TableVariable& v = h.data[j];
-            const RowStats st = row_stats(row.data[j]);
+            const RowStats st = row_stats(rows.at(r, j));
             if (j > 0 && st.n != most) differ = true;
             most = std::max(most, st.n);
             auto number = [&](std::optional<double> x) {

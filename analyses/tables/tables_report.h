@@ -42,6 +42,6 @@ void write_tables_header(services::ReportSink& out, const TablesHeader& h);
 
 // Table t; true when some row carried "@" (the notice has been written).
 bool write_table(services::ReportSink& out, const TablesHeader& h, const Layout& layout, const CellTable& cells,
-                 const std::vector<TableRow>& rows);
+                 const TableRows& rows);
 
 } // namespace analyses::tables

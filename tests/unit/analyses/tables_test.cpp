@@ -36,18 +36,19 @@ TEST(Tables, RowsMergeTheCellsOutsideTheTable)
     for (const auto& v : values) cells.add(*cells.cell_of({v[0], v[1]}), 0, v[2]);
     EXPECT_FALSE(cells.cell_of({3, 10}));
     // Table 1 (binary 01): the second variable only, three rows.
-    const std::vector<TableRow> by_second = table_rows(cells, 1);
+    const TableRows by_second(cells, 1);
     ASSERT_EQ(by_second.size(), 3u);
-    EXPECT_FALSE(by_second[0].positions[0]);
-    EXPECT_EQ(by_second[2].positions[1], std::optional<std::size_t>(2));
-    EXPECT_EQ(by_second[2].data[0].count(), 2);
-    EXPECT_EQ(by_second[2].data[0].total(), 15);
+    EXPECT_FALSE(by_second.position(0, 0));
+    EXPECT_EQ(by_second.position(2, 1), std::optional<std::size_t>(2));
+    EXPECT_EQ(by_second.at(2, 0).count(), 2);
+    EXPECT_EQ(by_second.at(2, 0).total(), 15);
     // Table 2 (binary 10): the first variable; table 3 both, the first slowest.
-    EXPECT_EQ(table_rows(cells, 2)[1].data[0].count(), 3);
-    const std::vector<TableRow> both = table_rows(cells, 3);
+    EXPECT_EQ(TableRows(cells, 2).at(1, 0).count(), 3);
+    const TableRows both(cells, 3);
     ASSERT_EQ(both.size(), 6u);
-    EXPECT_EQ(both[4].data[0].total(), 12);  // (2, 20)
-    EXPECT_EQ(table_rows(cells, 0)[0].data[0].count(), 5);
+    EXPECT_EQ(both.position(4, 0), std::optional<std::size_t>(1));
+    EXPECT_EQ(both.at(4, 0).total(), 12);  // (2, 20)
+    EXPECT_EQ(TableRows(cells, 0).at(0, 0).count(), 5);
 }
 
 TEST(Tables, StatisticsOfOneValueAndOfAZeroSum)
