@@ -15,6 +15,7 @@
 #include "analyses/factor/factor.h"
 #include "analyses/hierarch/hierarch.h"
 #include "analyses/latinsq/latinsq.h"
+#include "analyses/lp/lp.h"
 #include "analyses/mean/mean.h"
 #include "analyses/hotellin/hotellin.h"
 #include "analyses/multireg/multireg.h"
@@ -72,7 +73,7 @@ constexpr std::array<Subprogram, kSubprogramCount> kCatalogue{{
     {"HIERARCH",  file,    handle,  analyses::hierarch::hierarch_entry},
     {"HOTELLIN",  file,    handle,  analyses::hotellin::hotellin_entry},
     {"LATINSQ",   file,    handle,  analyses::latinsq::latinsq_entry},
-    {"LP",        file,    handle,  not_built},
+    {"LP",        file,    handle,  analyses::lp::lp_entry},
     {"MEAN",      file,    handle,  analyses::mean::mean_entry},
     {"MISVALEST", file,    handle,  not_built},
     {"MULTIDIS",  file,    handle,  not_built},

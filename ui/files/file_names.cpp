@@ -1,5 +1,6 @@
 #include "ui/files/file_names.h"
 
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -161,6 +162,17 @@ std::string base_name(std::string_view spec) {
     if (slash != std::string::npos) s.erase(0, slash + 1);
     std::size_t dot = s.rfind('.');
     if (dot != std::string::npos) s.erase(dot);
+    return s;
+}
+
+std::string side_file_name(std::string_view path, std::string_view extension) {
+    std::string s(path);
+    const std::size_t slash = s.rfind('/');
+    const std::size_t own = slash == std::string::npos ? 0 : slash + 1;
+    const std::size_t dot = s.rfind('.');
+    if (dot != std::string::npos && dot >= own) s.erase(dot);
+    s.append(extension);
+    for (std::size_t i = own; i < s.size(); ++i) s[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(s[i])));
     return s;
 }
 

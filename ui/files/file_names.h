@@ -63,6 +63,11 @@ int set_default_path(std::string_view path);
 // gives "TRIAL"); wildcards are allowed.
 std::string base_name(std::string_view spec);
 
+// The name of a side file beside a file: path with its own name's extension
+// replaced by extension (".OUT"; added when it has none) and only that own
+// name in upper case. "/a.b/Trial.dat" gives "/a.b/TRIAL.OUT".
+std::string side_file_name(std::string_view path, std::string_view extension);
+
 // An existing file for a qualified name: the entry of its directory whose
 // name matches whatever its case (datafile::find_file), else path itself
 // (for creating it).

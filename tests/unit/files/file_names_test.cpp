@@ -95,6 +95,16 @@ TEST_F(FileNames, SplitAndBaseName) {
     EXPECT_FALSE(ui::valid_name_chars("A B"));
 }
 
+TEST(SideFileName, ReplacesOnlyTheOwnNamesExtension) {
+    const struct { const char* path; const char* want; } cases[] = {
+        {"/a/Trial.dat", "/a/TRIAL.OUT"},
+        {"/my.dir/sub.x/data.DAT", "/my.dir/sub.x/DATA.OUT"},  // dots in the directories stay
+        {"/a.b/NOEXT", "/a.b/NOEXT.OUT"},
+        {"rel.d/x.y.z", "rel.d/X.Y.OUT"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ui::side_file_name(c.path, ".OUT"), c.want) << c.path;
+}
+
 TEST_F(FileNames, DefaultDirectory) {
     std::string cwd = std::filesystem::current_path().string();
     if (cwd != "/") cwd += '/';
