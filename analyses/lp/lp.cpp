@@ -8,6 +8,7 @@
 
 #include "analyses/lp/lp_report.h"
 #include "analyses/lp/lp_simplex.h"
+#include "datafile/cp437.h"
 #include "datafile/errors.h"
 #include "datafile/missing_value.h"
 #include "services/panels.h"
@@ -20,7 +21,6 @@
 #include "ui/kit/key_codes.h"
 #include "ui/output/report.h"
 #include "ui/progress/progress.h"
-#include "ui/term/cp437.h"
 
 namespace analyses::lp {
 
@@ -154,7 +154,7 @@ bool read_problem(ui::Kit& kit, datafile::DataFile& df, Problem& p)
 
 bool write_side_file(std::FILE* f, const std::string& text)
 {
-    const std::string out = ui::term::cp437_to_utf8(text);
+    const std::string out = datafile::cp437_to_utf8(text);
     return std::fwrite(out.data(), 1, out.size(), f) == out.size() && std::fflush(f) == 0;
 }
 
