@@ -32,6 +32,7 @@
 #include "datamgmt/sedit/sedit.h"
 #include "datamgmt/calc/calc.h"
 #include "datamgmt/sort/sort.h"
+#include "datamgmt/tabtrans/tabtrans.h"
 #include "design/expseries/expseries.h"
 
 // To hook a subprogram in: declare its entry in a header of its own folder,
@@ -94,7 +95,7 @@ constexpr std::array<Subprogram, kSubprogramCount> kCatalogue{{
     {"STABIL",    file,    handle,  not_built},
     {"STAT",      file,    handle,  analyses::stat::stat_entry},
     {"TABLES",    file,    handle,  analyses::tables::tables_entry},
-    {"TABTRANS",  file,    handle,  not_built},
+    {"TABTRANS",  file,    handle,  datamgmt::tabtrans::tabtrans_entry},
     {"TRANSPOS",  file,    handle,  not_built},
     {"T-TEST",    file,    handle,  analyses::ttest::ttest_entry},
     {"VARSERIES", no_file, address, not_built},
