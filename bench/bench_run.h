@@ -14,6 +14,7 @@
 
 #include "datafile/data_file.h"
 #include "datafile/errors.h"
+#include "datafile/missing_value.h"
 
 namespace bench {
 
@@ -72,6 +73,34 @@ inline Workspace workspace(int argc, char** argv, const char* name)
     w.dir = root + "/verda-bench-" + name + "-" + std::to_string(::getpid());
     std::filesystem::create_directories(w.dir);
     return w;
+}
+
+// A file of cases x vars numeric variables "Variable n" (4.1) holding
+// pseudo-random values 0.00-99.99 of a fixed sequence; a value for which
+// missing(v, n) holds is stored as missing.
+inline void build_numbers(const std::string& base, int cases, int vars,
+                          bool (*missing)(int v, int n) = nullptr)
+{
+    datafile::DataFilePtr df;
+    if (datafile::initdfn(df, base, vars * 4, "Benchmark") != 0) die("initdfn");
+    for (int v = 1; v <= vars; ++v) {
+        datafile::VarInfo info;
+        info.description = "Variable " + std::to_string(v);
+        info.left = 4;
+        info.right = 1;
+        if (datafile::putdef(*df, info) != 0) die("putdef");
+    }
+    unsigned seed = 12345;
+    for (int n = 1; n <= cases; ++n) {
+        if (datafile::blankcase(*df) != 0) die("blankcase");
+        for (int v = 1; v <= vars; ++v) {
+            seed = seed * 1103515245u + 12345u;
+            const float value = static_cast<float>((seed >> 8) % 10000) / 100.0f;
+            const bool gap = missing && missing(v, n);
+            datafile::putvar(*df, v, datafile::VarValue::of_number(gap ? datafile::missing_value() : value));
+        }
+        if (datafile::putcase(*df, df->curcase()) != 0) die("putcase");
+    }
 }
 
 // Every case and variable 1..nvars read with getcase and getvar; best of repeats.

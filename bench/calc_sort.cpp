@@ -25,24 +25,7 @@ constexpr int kRepeats = 3;
 
 void build(const std::string& base)
 {
-    datafile::DataFilePtr df;
-    if (datafile::initdfn(df, base, kVars * 4, "Benchmark") != 0) die("initdfn");
-    for (int v = 1; v <= kVars; ++v) {
-        datafile::VarInfo info;
-        info.description = "Variable " + std::to_string(v);
-        info.left = 4;
-        info.right = 1;
-        if (datafile::putdef(*df, info) != 0) die("putdef");
-    }
-    unsigned seed = 12345;
-    for (int n = 1; n <= kCases; ++n) {
-        if (datafile::blankcase(*df) != 0) die("blankcase");
-        for (int v = 1; v <= kVars; ++v) {
-            seed = seed * 1103515245u + 12345u;
-            datafile::putvar(*df, v, datafile::VarValue::of_number(static_cast<float>((seed >> 8) % 10000) / 100.0f));
-        }
-        if (datafile::putcase(*df, df->curcase()) != 0) die("putcase");
-    }
+    bench::build_numbers(base, kCases, kVars);
 }
 
 } // namespace
