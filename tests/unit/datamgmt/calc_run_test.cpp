@@ -80,4 +80,21 @@ TEST_F(CalcRun, AFailedRestoreKeepsTheBackupsAndSaysSo)
     EXPECT_TRUE(exists(dir / "T.@DA"));
 }
 
+TEST_F(CalcRun, EscAtACaseErrorPutsTheFileBack)
+{
+    activate("title Z\nsize 8\nvar N 4.0 A\nvar N 4.0 B\ndata\n1 2\n2 0\n3 4\n");
+    const auto dat = fixtures::read_bytes(dir / "T.DAT");
+    // Variable 1 becomes 1/V2: case 1 is written, case 2 divides by zero and
+    // Esc on its box ends the run with the backup put back.
+    ui::HeadlessSession s("Y{Enter}{Enter}1/V2{F10}{Snap}{Esc}");
+    const int rc = s.run([&](ui::Kit& kit) {
+        return datamgmt::calc::calc_run(kit, *active, datamgmt::files::restore_work_backup);
+    });
+    EXPECT_EQ(rc, 0);
+    EXPECT_NE(snapshots(s).find("Error in case number 2: Division by zero."), std::string::npos) << snapshots(s);
+    EXPECT_EQ(fixtures::read_bytes(dir / "T.DAT"), dat);
+    EXPECT_FALSE(exists(dir / "T.@TX"));
+    EXPECT_FALSE(exists(dir / "T.@DA"));
+}
+
 } // namespace
