@@ -159,6 +159,11 @@ void write_response(services::ReportSink& out, const NonorthoHeader& h, const Pr
 {
     out.print("          Variable %3d\n", variable);
     out.print("          %s\n\n", description.c_str());
+    if (r.n == 0) {
+        // No value in range: no table or analysis has a figure to show.
+        out.write("          No data for this variable in the tables' ranges.\n\n");
+        return;
+    }
     if (options.frequencies) write_two_way_table(out, TableKind::frequency, h, cells, r);
     if (options.sums) write_two_way_table(out, TableKind::sums, h, cells, r);
     if (options.means) write_two_way_table(out, TableKind::means, h, cells, r);

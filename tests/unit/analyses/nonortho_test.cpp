@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analyses/nonortho/nonortho_compute.h"
+#include "analyses/nonortho/nonortho_report.h"
 
 namespace {
 
@@ -75,6 +76,18 @@ TEST(Nonortho, BalancedLayoutSettlesInOnePass)
     EXPECT_DOUBLE_EQ(r.row_corrected.ss, r.row_uncorrected.ss);
     EXPECT_DOUBLE_EQ(r.alpha[0], r.d[0]);
     EXPECT_DOUBLE_EQ(r.beta[1], r.e[1]);
+}
+
+TEST(Nonortho, AResponseWithoutDataIsSaidSo)
+{
+    const std::vector<CellSums> cells(4);
+    const NonorthoResult r = analyse_nonortho(cells, 2, 2);
+    services::StringSink out;
+    const NonorthoHeader h{.first_group = {.variable = 1, .lo = 1, .hi = 2},
+                           .second_group = {.variable = 2, .lo = 1, .hi = 2}};
+    write_response(out, h, PrintOptions{}, 3, "Yield", cells, r);
+    EXPECT_EQ(out.text(), "          Variable   3\n          Yield\n\n"
+                          "          No data for this variable in the tables' ranges.\n\n");
 }
 
 } // namespace
