@@ -17,6 +17,7 @@
 #include "analyses/latinsq/latinsq.h"
 #include "analyses/lp/lp.h"
 #include "analyses/mean/mean.h"
+#include "analyses/neighbor/neighbor.h"
 #include "analyses/hotellin/hotellin.h"
 #include "analyses/multireg/multireg.h"
 #include "analyses/nonortho/nonortho.h"
@@ -79,7 +80,7 @@ constexpr std::array<Subprogram, kSubprogramCount> kCatalogue{{
     {"MISVALEST", file,    handle,  not_built},
     {"MULTIDIS",  file,    handle,  not_built},
     {"MULTIREG",  file,    handle,  analyses::multireg::multireg_entry},
-    {"NEIGHBOR",  file,    handle,  not_built},
+    {"NEIGHBOR",  file,    handle,  analyses::neighbor::neighbor_entry},
     {"NONORTHO",  file,    handle,  analyses::nonortho::nonortho_entry},
     {"NONPARAM",  no_file, handle,  not_built},
     {"PLOT",      file,    handle,  not_built},
