@@ -1,7 +1,14 @@
 // Editing the grid: one cell at a time in place, the value stored when its
 // text changed, then the cursor moved by the key that ended the cell.
+//
+// What is typed stays in its cell: a number may be longer than the cell (the
+// text scrolls, up to kNumberChars characters), a text up to the variable's
+// width; a character beyond that is refused with a beep. Typing, Backspace,
+// Del, Ins and Ctrl-L edit the cell; every movement key (the arrows, Tab,
+// Enter, Home, End, the page keys, the Ctrl moves) stores it and leaves it.
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -61,7 +68,35 @@ bool read_number(const std::string& text, float& out)
     return true;
 }
 
+// Characters a number cell takes while it is edited.
+constexpr int kNumberChars = 40;
+
+// The shortest text that reads back as exactly v.
+std::string exact_text(float v)
+{
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
 } // namespace
+
+std::string Editor::edit_text(int case_number, const Column& c, const std::string& shown)
+{
+    if (c.info.is_text())
+        return shown;
+    datafile::VarValue value;
+    if (window_.select(*file_, case_number) != 0 || datafile::getvar(*file_, c.var, value) != 0 ||
+        value.number == datafile::missing_value())
+        return shown;
+    // A cell rounded for display (0.5 shown as 1, asterisks for a number too
+    // wide) is edited with the value it holds, so that typing the shown text
+    // over it stores what was typed.
+    float read = 0;
+    if (read_number(shown, read) && read == value.number)
+        return shown;
+    return exact_text(value.number);
+}
 
 void Editor::show_cell_help(int case_number, const Column& c)
 {
@@ -244,21 +279,24 @@ void Editor::edit()
             fail_and_close("GET_CELL", "GETCASE failed");
             return;
         }
+        const std::string before = edit_text(case_number, c, shown);
         // The first character typed replaces the cell's text, as a new
-        // value is what a cell usually receives; cursor keys first edit it.
+        // value is what a cell usually receives. The buffer holds the
+        // characters the cell takes and one free position for the cursor.
+        const int chars = c.info.is_text() ? c.info.width : kNumberChars;
         ui::Field cell = ui::make_field({.name = "SE_CELL", .column = c.x, .row = kGridTop + row_, .width = c.width,
                                          .height = 1,
                                          .flags = ui::field_flag::input | ui::field_flag::show_edit |
                                                   ui::field_flag::replace_first,
-                                         .colour = 0});
-        cell.set_text(shown);
+                                         .colour = 0, .buffer_columns = chars + 2});
+        cell.set_text(before);
         int code = 0;
         try {
-            code = ui::edit_field(kit_, cell, ui::edit_input_colour);
+            code = ui::edit_field(kit_, cell, ui::edit_input_colour | ui::edit_cell);
         } catch (const ui::term::Interrupted&) {
             // Stopped by a signal in the middle of a cell: the value typed
             // there is stored like one left with Enter before the run ends.
-            store_cell(case_number, c, shown, cell.text());
+            store_cell(case_number, c, before, cell.text());
             throw;
         }
         if (code == ui::key::f1) {
@@ -278,12 +316,11 @@ void Editor::edit()
                 return;
             continue;
         }
-        if (!store_cell(case_number, c, shown, cell.text()) || !file_ || !draw_row(row_))
+        if (!store_cell(case_number, c, before, cell.text()) || !file_ || !draw_row(row_))
             return;
 
         const int old_top = top_, old_first = first_var_, old_cases = file_->ncases();
         switch (code) {
-        case 0:
         case ui::key::enter:
         case ui::key::enter_unchanged: move(direction_, true); break;
         case ui::key::tab:

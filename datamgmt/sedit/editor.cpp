@@ -1,6 +1,8 @@
 #include "datamgmt/sedit/editor.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "datafile/errors.h"
 #include "services/fileopts/fileopts.h"
@@ -14,10 +16,28 @@ namespace {
 
 constexpr int kFile = 1, kOptions = 2, kEdit = 3, kQuit = 4;
 
-void requires_box(ui::Kit& kit, const char* title, const char* text)
+void requires_box(ui::Kit& kit, const char* title, const char* text, const char* hint = nullptr)
 {
     const std::string t = std::string("~4~~A~ ") + title + " ~3~~";
-    ui::notice_box(kit, t.c_str(), {"", text, ""}, 0, 0, ui::msgbox_style());
+    std::vector<std::string> lines{"", text};
+    if (hint != nullptr)
+        lines.emplace_back(hint);
+    lines.emplace_back("");
+    ui::notice_box(kit, t.c_str(), lines, 0, 0, ui::msgbox_style());
+}
+
+// What the user can do about a file the grid cannot edit yet.
+const char* edit_hint(const datafile::DataFile* file, int selected)
+{
+    if (file == nullptr)
+        return " Open or create one with File, For Writing ";
+    if (file->nvars() == 0)
+        return " Add variables with Options, Define ";
+    if (file->ncases() == 0)
+        return " Add cases with Options, Insert_Cases ";
+    if (selected == 0)
+        return " Choose variables with Options, Variables ";
+    return nullptr;
 }
 
 } // namespace
@@ -137,8 +157,8 @@ void Editor::main_menu(int first_item)
             break;
         case kEdit:
             if (!file_ || file_->ncases() == 0 || selected_count() == 0)
-                requires_box(kit_, "Edit",
-                             " EDIT : Requires an VERDA data file with defined variables and cases ");
+                requires_box(kit_, "Edit", " EDIT : Requires an VERDA data file with defined variables and cases ",
+                             edit_hint(file_.get(), file_ ? selected_count() : 0));
             else
                 edit();
             redraw_ = true;

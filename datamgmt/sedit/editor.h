@@ -67,6 +67,9 @@ private:
 
     // ---- editing (editing.cpp)
     void edit();
+    // The text a cell is edited with: what it shows, or the exact value
+    // when the shown text reads as another number.
+    std::string edit_text(int case_number, const Column& c, const std::string& shown);
     bool store_cell(int case_number, const Column& c, const std::string& shown, const std::string& typed);
     void move(Direction d, bool enter);
     bool append_case();

@@ -74,6 +74,7 @@ public:
         cap_ = f.row_capacity();
         row_ = std::clamp(f.cursor_row, 0, std::max(f.buffer_rows - 1, 0));
         attr_ = kit.attribute(option & edit_input_colour ? 1 : f.colour);
+        cell_ = (option & edit_cell) != 0;
         load();
         if (option & edit_keep_column) pos_ = std::clamp(f.cursor_column, 0, std::max(cap_ - 1, 0));
     }
@@ -131,6 +132,7 @@ private:
     bool first_key_ = true;
     bool replace_next_ = false;
     std::string refusal_;
+    bool cell_ = false;  // edit_cell
 };
 
 void Editor::refuse()
@@ -287,6 +289,15 @@ bool Editor::type_char(unsigned char c)
         replace_next_ = false;
     }
     if (cap_ <= 0) return false;
+    if (cell_) {
+        // The last position stays free: a character there, or one that
+        // insertion would push into it, is refused.
+        const char& last_kept = text_[static_cast<std::size_t>(std::max(cap_ - 2, 0))];
+        if (pos_ + 1 >= cap_ || (insert_ && last_kept != f_.fill && last_kept != ' ')) {
+            detail::kit_beep(kit_);
+            return true;
+        }
+    }
     if (insert_) {
         if (text_.back() != f_.fill && text_.back() != ' ') {
             detail::kit_beep(kit_);
@@ -354,10 +365,19 @@ int Editor::run()
             }
             break;
         case key::left:
-            if (pos_ > 0) --pos_;
-            break;
         case key::right:
-            if (pos_ + 1 < cap_) ++pos_;
+            if (cell_) {
+                if (finish()) {
+                    result = code;
+                    leave = true;
+                } else {
+                    refuse();
+                }
+            } else if (code == key::left) {
+                if (pos_ > 0) --pos_;
+            } else if (pos_ + 1 < cap_) {
+                ++pos_;
+            }
             break;
         case key::up:
         case key::down: {

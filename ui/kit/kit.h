@@ -42,6 +42,12 @@ inline constexpr int blank = 32;  // blank the visible part on the screen
 inline constexpr int edit_input_colour = 4096;
 // edit_field option: start at field.cursor_column (else at the row's start).
 inline constexpr int edit_keep_column = 8192;
+// edit_field option for a cell of a grid, where what is typed must stay in
+// the cell: the field's last position is kept free for the cursor, so a
+// character that would fill it is refused with a beep instead of ending
+// input, and Left and Right end input (returning their codes) as Up and
+// Down do. The text scrolls when the buffer is wider than the field.
+inline constexpr int edit_cell = 16384;
 
 // pick_item option: a letter only moves to the next item starting with it.
 inline constexpr int pick_letter_moves = 0x0020;

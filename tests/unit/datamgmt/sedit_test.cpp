@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <variant>
+#include <vector>
 
 #include "datafile/data_file.h"
 #include "datafile/missing_value.h"
@@ -381,6 +383,107 @@ TEST_F(Sedit, NewtxtRewritesTitleAndDescription)
     EXPECT_EQ(p.vars[1].description, "Name");
     EXPECT_EQ(p.ncases, 3);
     EXPECT_EQ(fixtures::read_bytes(dir / "T.DAT"), dat);
+}
+
+// One typed value, one cell: each key sequence, typed from the first cell,
+// changes exactly the cells it names (read back from the bytes); every other
+// cell of every case keeps its value.
+TEST_F(Sedit, EachKeySequenceChangesOnlyItsCells)
+{
+    // Cells 3, 3, 4, 5 and 60 wide: the 60-wide text starts the second page.
+    const std::string table = "title Cells\nsize 80\n"
+                              "var N 1.1 A\nvar N 1.0 B\nvar T 4 C\nvar N 3.1 D\nvar T 60 E\ndata\n"
+                              "1.5 0.5 ab 10 e1\n2.5 7 cd 20 e2\n3.5 8 ef 30 e3\n";
+    using Value = std::variant<double, std::string>;
+    struct Change {
+        int case_number, var;
+        Value value;
+    };
+    struct Case {
+        const char* keys;
+        std::vector<Change> changes;
+        int ncases = 3;
+        int beeps = 0;
+    };
+    const double long_fraction = static_cast<float>(0.1234567890123456789012345678901234567);
+    const std::vector<Case> cases = {
+        // A number longer than its cell is kept whole.
+        {"12.5{Enter}", {{1, 1, 12.5}}},
+        {"{Right}123.25{Enter}", {{1, 2, 123.25}}},
+        {"0.1234567890123456789012345678901234567890123{Enter}", {{1, 1, long_fraction}}, 3, 5},
+        // Arrows leave the cell, never move inside it.
+        {"{Right}{Right}10.5{Enter}", {{1, 3, std::string("10.5")}}},
+        {"12{Right}3{Enter}", {{1, 1, 12.0}, {1, 2, 3.0}}},
+        {"1{Left}{Right}{Right}2{Enter}", {{1, 1, 1.0}, {1, 3, std::string("2")}}},
+        // At the edges: Left on the first column and Up on the first case stay.
+        {"{Left}7{Enter}", {{1, 1, 7.0}}},
+        {"{Up}7{Enter}", {{1, 1, 7.0}}},
+        // B of case 1 shows 1 and holds 0.5: typing 1 stores 1; passing stores nothing.
+        {"{Right}1{Enter}", {{1, 2, 1.0}}},
+        {"{Right}{Enter}{Up}{Right}{Left}{Esc}", {}},
+        // Backspace edits inside the cell.
+        {"{Right}1{BS}2{Enter}", {{1, 2, 2.0}}},
+        // Text is held to the variable's width; the rest beeps.
+        {"{Right}{Right}abcdefg{Enter}", {{1, 3, std::string("abcd")}}, 3, 3},
+        // Home and End page through the variables.
+        {"{End}xyz{Enter}", {{1, 5, std::string("xyz")}}},
+        {"{End}{Home}4{Enter}", {{1, 1, 4.0}}},
+        // Tab past the last variable goes to the next case.
+        {"{Tab}{Tab}{Tab}{Tab}{Tab}8{Enter}", {{2, 1, 8.0}}},
+        // The last case: Enter wraps to case 1, Down appends a case.
+        {"{Down}{Down}4{Enter}6{Enter}", {{3, 1, 4.0}, {1, 1, 6.0}}},
+        {"{Down}{Down}4{Down}5{Enter}", {{3, 1, 4.0}, {4, 1, 5.0}}, 4},
+        {"{C-End}last{Enter}", {{3, 5, std::string("last")}}},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& k = cases[i];
+        activate(table);
+        const pair_reader::Pair before = pair_reader::read_pair(dir / "T");
+        ui::HeadlessSession s(std::string("E") + k.keys + "{Esc}Q");
+        EXPECT_EQ(run(s), 0) << k.keys << screens(s);
+        EXPECT_EQ(s.beeps(), k.beeps) << k.keys;
+        active.reset();
+        const pair_reader::Pair p = pair_reader::read_pair(dir / "T");
+        ASSERT_EQ(p.ncases, k.ncases) << k.keys;
+        for (int c = 1; c <= p.ncases; ++c)
+            for (int v = 1; v <= p.nvars; ++v) {
+                const bool text_var = p.vars[static_cast<std::size_t>(v - 1)].signed_width < 0;
+                auto cell = [&](const pair_reader::Pair& q) -> std::optional<Value> {
+                    if (c > q.ncases)
+                        return std::nullopt;  // an appended case starts blank
+                    if (text_var)
+                        return Value(pair_reader::trimmed(text(q, c - 1, v - 1)));
+                    const auto n = number(q, c - 1, v - 1);
+                    return n ? std::optional<Value>(*n) : std::nullopt;
+                };
+                std::optional<Value> want = cell(before);
+                if (c > before.ncases && text_var)
+                    want = Value(std::string());
+                for (const Change& ch : k.changes)
+                    if (ch.case_number == c && ch.var == v)
+                        want = ch.value;
+                EXPECT_EQ(cell(p), want) << k.keys << ": case " << c << ", variable " << v;
+            }
+    }
+}
+
+// Edit on a file the grid cannot show says what is missing and where to add it.
+TEST_F(Sedit, EditWithoutCasesOrVariablesSaysWhatToDo)
+{
+    const std::pair<const char*, const char*> files[] = {
+        {"title T\nsize 12\n", " Add variables with Options, Define "},
+        {"title T\nsize 12\nvar N 5.1 Plot\n", " Add cases with Options, Insert_Cases "},
+    };
+    for (const auto& [table, hint] : files) {
+        activate(table);
+        ui::HeadlessSession s("E{Snap}{Enter}Q");
+        EXPECT_EQ(run(s), 0);
+        const std::string& screen = s.snapshots().at(0);
+        EXPECT_NE(screen.find(" EDIT : Requires an VERDA data file with defined variables and cases "), std::string::npos)
+            << screen;
+        EXPECT_NE(screen.find(hint), std::string::npos) << screen;
+        active.reset();
+    }
 }
 
 TEST(CaseWindow, LoadsAroundTheCaseAndFlushesOnlyChanges)

@@ -91,6 +91,46 @@ TEST(EditField, LastPositionEndsInputUnlessFlag0x0020)
     EXPECT_EQ(stays.text, "abd");  // the cursor stayed on the last position
 }
 
+// A grid cell: typing never ends input, the last position stays free (a
+// character there beeps), the text scrolls inside the field, Left and Right
+// leave it.
+TEST(EditField, CellKeepsWhatIsTypedAndLeavesOnArrows)
+{
+    struct Case {
+        const char* before;
+        const char* keys;
+        int code;
+        const char* text;
+        int beeps;
+    };
+    const Case cases[] = {
+        {"", "abcdefgh{Enter}", key::enter, "abcde ", 3},
+        {"", "abcde{BS}x{Enter}", key::enter, "abcdx ", 0},
+        {"", "ab{Left}", key::left, "ab    ", 0},
+        {"", "ab{Right}", key::right, "ab    ", 0},
+        {"abc", "{Ins}x{Enter}", key::enter, "xabc  ", 0},
+        {"abcde", "{Ins}x{Enter}", key::enter_unchanged, "abcde ", 1},
+    };
+    for (const Case& c : cases) {
+        HeadlessSession s(c.keys);
+        Field f = make_field({.name = "CELL", .column = 2, .row = 3, .width = 3, .height = 1, .flags = 0x4050,
+                              .buffer_columns = 7, .text = c.before});
+        const int code = s.run([&](Kit& kit) { return edit_field(kit, f, edit_input_colour | edit_cell); });
+        EXPECT_EQ(code, c.code) << c.keys;
+        EXPECT_EQ(f.text(), c.text) << c.keys;
+        EXPECT_EQ(s.beeps(), c.beeps) << c.keys;
+    }
+    // The end of a long text is what the three columns show while it is typed.
+    HeadlessSession s("abcde{Snap}{Enter}");
+    Field f = make_field({.name = "CELL", .column = 2, .row = 3, .width = 3, .height = 1, .flags = 0x4050,
+                          .buffer_columns = 7});
+    s.run([&](Kit& kit) { return edit_field(kit, f, edit_input_colour | edit_cell); });
+    const std::string& snap = s.snapshots().at(0);
+    std::size_t line = 0;
+    for (int r = 0; r < 3; ++r) line = snap.find('\n', line) + 1;
+    EXPECT_EQ(snap.substr(line, snap.find('\n', line) - line), "  de");
+}
+
 TEST(EditField, TextIsShownWhileEditedOnlyWith0x0040)
 {
     for (std::uint16_t flags : {std::uint16_t{0x4040}, std::uint16_t{0x4000}}) {
