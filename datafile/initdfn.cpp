@@ -11,6 +11,7 @@
 #include "datafile/find_file.h"
 #include "datafile/io.h"
 #include "datafile/regular_file.h"
+#include "datafile/rewrite.h"
 
 namespace datafile {
 
@@ -101,6 +102,10 @@ int initdfn(DataFilePtr& out, std::string_view name, int create_size, std::strin
         set_error_number(kErrAlreadyOpen);
         return kErrAlreadyOpen;
     }
+    // A rewrite a kill interrupted is finished or cleared before the pair is
+    // read (datafile/rewrite.h).
+    if (int rc = detail::finish_interrupted_rewrite(base); rc != 0)
+        return rc;
     DataFilePtr df(new (std::nothrow) DataFile);
     if (!df) {
         set_error_number(kErrOutOfMemory);

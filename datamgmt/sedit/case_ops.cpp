@@ -7,6 +7,7 @@
 #include <string>
 
 #include "datafile/errors.h"
+#include "datafile/rewrite.h"
 
 namespace datamgmt::sedit {
 
@@ -52,57 +53,52 @@ int while_closed(datafile::DataFilePtr& df, Change change)
 
 } // namespace
 
-CaseOpResult insert_cases(datafile::DataFile& df, int first, int last)
+namespace {
+
+// Copies every case of df into a rewrite, n blank cases before case `at`
+// (at = ncases + 1: after the last), leaving out cases skip_first..skip_last,
+// and puts the result in place.
+CaseOpResult rewrite_cases(datafile::DataFilePtr& df, int at, int blanks, int skip_first, int skip_last)
+{
+    datafile::PairRewrite w;
+    if (const int rc = w.begin(*df); rc != 0)
+        return failed(rc, CopyStep::putcase);
+    const int count = df->ncases();
+    for (int c = 1; c <= count + 1; ++c) {
+        if (c == at)
+            for (int i = 0; i < blanks; ++i)
+                if (const int rc = w.put_blank(); rc != 0)
+                    return failed(rc, CopyStep::putcase);
+        if (c > count || (c >= skip_first && c <= skip_last))
+            continue;
+        if (const int rc = datafile::getcase(*df, c); rc != 0)
+            return failed(rc, CopyStep::getcase);
+        if (const int rc = w.put(df->casebuf()); rc != 0)
+            return failed(rc, CopyStep::putcase);
+    }
+    if (const int rc = w.commit(df); rc != 0)
+        return failed(rc, CopyStep::none);
+    return {};
+}
+
+} // namespace
+
+CaseOpResult insert_cases(datafile::DataFilePtr& df, int first, int last)
 {
     const int n = last - first + 1;
-    const int old_count = df.ncases();
+    const int old_count = df->ncases();
     if (n < 1 || first < 1 || first > old_count + 1)
         return failed(datafile::kErrOutOfRange, CopyStep::none);
     if (old_count + n > datafile::kMaxCases)
         return failed(datafile::fail_with_text("A data file holds at most 32767 cases"), CopyStep::blankcase);
-    for (int i = 0; i < n; ++i)
-        if (const int rc = datafile::blankcase(df); rc != 0)
-            return failed(rc, CopyStep::blankcase);
-    for (int c = old_count; c >= first; --c) {
-        if (const int rc = datafile::getcase(df, c); rc != 0)
-            return failed(rc, CopyStep::getcase);
-        if (const int rc = datafile::putcase(df, c + n); rc != 0)
-            return failed(rc, CopyStep::putcase);
-    }
-    auto buf = df.casebuf();
-    std::fill(buf.begin(), buf.end(), static_cast<std::uint8_t>(' '));
-    for (int c = first; c <= last; ++c)
-        if (const int rc = datafile::putcase(df, c); rc != 0)
-            return failed(rc, CopyStep::putcase);
-    return {};
+    return rewrite_cases(df, first, n, 0, -1);
 }
 
 CaseOpResult remove_cases(datafile::DataFilePtr& df, int first, int last)
 {
-    const int old_count = df->ncases();
-    if (first < 1 || last > old_count || last < first)
+    if (first < 1 || last > df->ncases() || last < first)
         return failed(datafile::kErrOutOfRange, CopyStep::none);
-    const int n = last - first + 1;
-    for (int c = last + 1; c <= old_count; ++c) {
-        if (const int rc = datafile::getcase(*df, c); rc != 0)
-            return failed(rc, CopyStep::getcase);
-        if (const int rc = datafile::putcase(*df, c - n); rc != 0)
-            return failed(rc, CopyStep::putcase);
-    }
-    const int count = old_count - n;
-    const off_t length = static_cast<off_t>(count) * df->reclen();
-    const int rc = while_closed(df, [&](const std::string& txt, const std::string& dat) {
-        // The count first: a header that says fewer cases than NAME.DAT
-        // holds still opens; one that says more would not read.
-        const std::uint8_t bytes[2] = {static_cast<std::uint8_t>(count & 0xff),
-                                       static_cast<std::uint8_t>((count >> 8) & 0xff)};
-        if (const int w = write_at(txt, bytes, 2, 2); w != 0)
-            return w;
-        if (::truncate(dat.c_str(), length) != 0)
-            return datafile::set_error_from_errno();
-        return 0;
-    });
-    return rc == 0 ? CaseOpResult{} : failed(rc, CopyStep::none);
+    return rewrite_cases(df, 0, 0, first, last);
 }
 
 int set_file_title(datafile::DataFilePtr& df, std::string_view title)

@@ -1,8 +1,7 @@
 #pragma once
 // Changes to whole cases and to the file title that the editor makes, without
-// a screen. Removing cases and changing the title have no operation in the
-// store, so they rewrite the pair while it is closed and open it again; the
-// handle then holds the reopened file (null when it could not be reopened).
+// a screen. The title has no operation in the store: it is written into the
+// closed pair, which is then opened again (the handle null when it cannot be).
 #include <string_view>
 
 #include "datafile/data_file.h"
@@ -17,13 +16,17 @@ struct CaseOpResult {
     CopyStep step = CopyStep::none;
 };
 
+// Both rewrite the pair through datafile::PairRewrite, so a kill at any
+// moment leaves the file as it was or as it will be. The handle then holds
+// the reopened file; after a failure it still holds the old one, unchanged
+// (null only when the reopening failed).
+
 // Makes room for blank cases first..last (first at most ncases + 1): the
 // cases from first on move down by n = last - first + 1. -1 with a last
 // error text when the file would hold more than 32767 cases.
-CaseOpResult insert_cases(datafile::DataFile& df, int first, int last);
+CaseOpResult insert_cases(datafile::DataFilePtr& df, int first, int last);
 
-// Removes cases first..last: the cases after last move up, NAME.DAT is cut
-// to the remaining records and the header's count rewritten.
+// Removes cases first..last: the cases after last move up.
 CaseOpResult remove_cases(datafile::DataFilePtr& df, int first, int last);
 
 // Rewrites the title record of NAME.TXT (cut to 65 characters).

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "datafile/data_file.h"
+#include "datamgmt/sedit/case_ops.h"
 #include "datamgmt/sedit/case_window.h"
 #include "ui/kit/field.h"
 #include "ui/kit/kit.h"
@@ -51,6 +52,9 @@ private:
     void options_menu();
     void insert_cases();
     void remove_cases();
+    // After an insert or a remove: true when it was done; otherwise says why
+    // (the file as it was, still open, or none when it could not reopen).
+    bool case_op_done(const CaseOpResult& r, const std::string& name);
     void define_variables();
     void new_text();
     void choose_variables();

@@ -132,17 +132,27 @@ void Editor::insert_cases()
         fail_and_close("SEDIT", "ERROR : putcase() failed");
         return;
     }
-    const CaseOpResult r = sedit::insert_cases(*file_, a, b);
-    if (r.status != 0) {
-        ui::errbox(kit_, "SEDIT", copy_step_text(r.step), 0, 0);
-        window_.clear();
-        close();
-        return;
+    window_.clear();
+    const std::string name = file_->name();
+    if (case_op_done(sedit::insert_cases(file_, a, b), name)) {
+        top_ = a;
+        after_change();
+        box(kit_, "INSERT CASES", ui::fmt(" %d cases (%d-%d) inserted in %s ", b - a + 1, a, b, name.c_str()), false);
     }
-    top_ = a;
+}
+
+bool Editor::case_op_done(const CaseOpResult& r, const std::string& name)
+{
+    if (!file_) {
+        ui::errbox(kit_, "File access error", name, 0, 0);
+        return false;
+    }
+    if (r.status == 0)
+        return true;
+    // The rewrite failed as a whole: the file is as it was and stays open.
+    ui::errbox(kit_, "SEDIT", r.step == CopyStep::none ? "Reason" : copy_step_text(r.step), 0, 0);
     after_change();
-    box(kit_, "INSERT CASES", ui::fmt(" %d cases (%d-%d) inserted in %s ", b - a + 1, a, b, file_->name().c_str()),
-        false);
+    return false;
 }
 
 void Editor::remove_cases()
@@ -171,24 +181,10 @@ void Editor::remove_cases()
     }
     window_.clear();
     const std::string name = file_->name();
-    const CaseOpResult r = sedit::remove_cases(file_, a, b);
-    if (!file_) {
-        ui::errbox(kit_, "File access error", name, 0, 0);
-        return;
+    if (case_op_done(sedit::remove_cases(file_, a, b), name)) {
+        after_change();
+        box(kit_, "REMOVE CASES", ui::fmt(" %d cases (%d-%d) removed from %s ", b - a + 1, a, b, name.c_str()), false);
     }
-    if (r.status != 0) {
-        if (r.step == CopyStep::none)
-            ui::errbox(kit_, "REMOVE CASES", "Reason", 0, 0);
-        else {
-            ui::errbox(kit_, "SEDIT", copy_step_text(r.step), 0, 0);
-            close();
-            return;
-        }
-    } else {
-        box(kit_, "REMOVE CASES", ui::fmt(" %d cases (%d-%d) removed from %s ", b - a + 1, a, b, name.c_str()),
-            false);
-    }
-    after_change();
 }
 
 void Editor::define_variables()

@@ -23,6 +23,7 @@
 #include "datafile/cp437.h"
 #include "ui/term/csi_keys.h"
 #include "ui/term/raw_keys.h"
+#include "ui/term/stop_signals.h"
 
 
 namespace ui::term {
@@ -36,36 +37,9 @@ std::atomic<bool> g_curses_on{false};
 void restore_terminal()
 {
     if (g_curses_on.exchange(false)) {
+        listen_for_stop(false);
         ::endwin();
     }
-}
-
-extern "C" void on_fatal_signal(int sig)
-{
-    restore_terminal();
-    std::signal(sig, SIG_DFL);
-    std::raise(sig);
-}
-
-// The first stop signal is only noted: the next key wait turns it into
-// Interrupted, so the run unwinds and nothing held in memory is lost (a file
-// operation in progress finishes first). A second one, or one that comes
-// while no terminal is up, ends the program at once.
-std::atomic<int> g_stop_signal{0};
-
-extern "C" void on_stop_signal(int sig)
-{
-    int none = 0;
-    if (!g_curses_on.load() || !g_stop_signal.compare_exchange_strong(none, sig)) on_fatal_signal(sig);
-}
-
-void install_stop_handlers()
-{
-    struct sigaction sa {};
-    sa.sa_handler = on_stop_signal;
-    sa.sa_flags = 0;  // no SA_RESTART: a blocked key read returns
-    sigemptyset(&sa.sa_mask);
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) ::sigaction(sig, &sa, nullptr);
 }
 
 // Key waits are cut into slices so a noted stop signal is seen promptly
@@ -168,7 +142,7 @@ void CursesBackend::start()
     tty_ = std::fopen("/dev/tty", "r+");
     if (tty_ == nullptr)
         throw StartError("verda: no terminal to draw on (a headless run needs --keys=FILE)");
-    install_stop_handlers();
+    install_stop_handlers(restore_terminal);
     install_crash_handlers();
     static bool exit_hook = false;
     if (!exit_hook) {
@@ -184,6 +158,7 @@ void CursesBackend::start()
     }
     ::set_term(term_);
     g_curses_on = true;
+    listen_for_stop(true);
     started_ = true;
     if (!fits()) {
         int cols = COLS, lines = LINES;
@@ -433,7 +408,7 @@ bool CursesBackend::read_input(InputEvent& event, int timeout_ms)
     using clock = std::chrono::steady_clock;
     auto deadline = clock::now() + std::chrono::milliseconds(timeout_ms < 0 ? 0 : timeout_ms);
     for (;;) {
-        if (int sig = g_stop_signal.load()) throw Interrupted(sig);
+        if (int sig = noted_stop_signal()) throw Interrupted(sig);
         present(true);
         int wait = stop_check_ms;
         bool last_slice = false;
@@ -449,7 +424,7 @@ bool CursesBackend::read_input(InputEvent& event, int timeout_ms)
         wint_t ch = 0;
         int st = ::wget_wch(stdscr, &ch);
         if (st == ERR) {
-            if (last_slice && g_stop_signal.load() == 0) return false;
+            if (last_slice && noted_stop_signal() == 0) return false;
             continue;
         }
         if (st == KEY_CODE_YES && ch == KEY_RESIZE) {

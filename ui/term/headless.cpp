@@ -15,6 +15,7 @@
 
 #include "datafile/cp437.h"
 #include "ui/term/raw_keys.h"
+#include "ui/term/stop_signals.h"
 
 namespace ui::term {
 
@@ -216,8 +217,21 @@ void HeadlessBackend::take_snaps()
     }
 }
 
+HeadlessBackend::~HeadlessBackend()
+{
+    if (takes_stop_signals_) listen_for_stop(false);
+}
+
+void HeadlessBackend::take_stop_signals()
+{
+    install_stop_handlers();
+    listen_for_stop(true);
+    takes_stop_signals_ = true;
+}
+
 bool HeadlessBackend::read_input(InputEvent& event, int timeout_ms)
 {
+    if (int sig = noted_stop_signal()) throw Interrupted(sig);
     take_snaps();
     // A timed wait passes as if its time had run out; it takes no key.
     if (timeout_ms >= 0) return false;
@@ -280,7 +294,9 @@ std::unique_ptr<HeadlessBackend> make_headless_backend(const std::string& keys_p
             throw StartError("verda: cannot create the screen file " + screen_path + ": " + std::strerror(errno));
         ::close(out);
     }
-    return std::make_unique<HeadlessBackend>(std::move(items), screen_path);
+    auto backend = std::make_unique<HeadlessBackend>(std::move(items), screen_path);
+    backend->take_stop_signals();
+    return backend;
 }
 
 } // namespace ui::term

@@ -38,6 +38,13 @@ class HeadlessBackend : public Backend {
 public:
     // snapshot_path empty: snapshots are kept in memory only.
     HeadlessBackend(std::vector<ScriptItem> script, std::string snapshot_path);
+    ~HeadlessBackend() override;
+
+    // Stop signals (SIGINT, SIGTERM, SIGHUP, SIGQUIT) as a terminal run takes
+    // them (ui/term/stop_signals.h): the first ends the run at the next key
+    // read with Interrupted. A headless run of the program does this; test
+    // harnesses leave the signals alone.
+    void take_stop_signals();
 
     void attach(const Screen& screen) override;
     void refresh() override {}
@@ -72,10 +79,12 @@ private:
     int beeps_since_snap_ = 0;
     bool colours_ = true;
     bool quiet_ = false;
+    bool takes_stop_signals_ = false;
 };
 
 // The headless backend of a run with --keys=keys_path [--screen=screen_path]:
-// reads and parses the script (at most 16 MB), creates the snapshot file.
+// reads and parses the script (at most 16 MB), creates the snapshot file,
+// takes the stop signals.
 // Throws StartError with a one-line message when either cannot be done.
 std::unique_ptr<HeadlessBackend> make_headless_backend(const std::string& keys_path,
                                                        const std::string& screen_path);
