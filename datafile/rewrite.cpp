@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "datafile/descriptor.h"
+#include "datafile/detail.h"
 #include "datafile/errors.h"
 #include "datafile/find_file.h"
 #include "datafile/io.h"
@@ -97,6 +98,8 @@ PairRewrite::~PairRewrite() { abandon(); }
 int PairRewrite::begin(const DataFile& df)
 {
     abandon();
+    if (df.read_only())
+        return detail::refuse_read_only();
     // The descriptor as it is, so that everything but the count stays byte
     // for byte.
     const int fd = ::open(df.txt_path().c_str(), O_RDONLY | O_CLOEXEC);
@@ -121,6 +124,8 @@ int PairRewrite::begin(const DataFile& df)
 int PairRewrite::begin(const DataFile& df, PairLayout layout)
 {
     abandon();
+    if (df.read_only())
+        return detail::refuse_read_only();
     if (int rc = check_layout(layout); rc != 0)
         return rc;
     base_ = df.name();

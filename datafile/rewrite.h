@@ -65,8 +65,8 @@ public:
     // Starts a rewrite of the open file df with its own layout (the
     // descriptor is copied byte for byte but for the case count), or with a
     // new one (the descriptor is written afresh; -1 with a last error text
-    // for a layout the format cannot hold). An interrupted rewrite's files
-    // are replaced. 0 or the error number.
+    // for a layout the format cannot hold; -1 for a write-protected pair).
+    // An interrupted rewrite's files are replaced. 0 or the error number.
     int begin(const DataFile& df);
     int begin(const DataFile& df, PairLayout layout);
 
