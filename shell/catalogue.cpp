@@ -34,6 +34,7 @@
 #include "datamgmt/calc/calc.h"
 #include "datamgmt/sort/sort.h"
 #include "datamgmt/tabtrans/tabtrans.h"
+#include "datamgmt/transpos/transpos.h"
 #include "design/expseries/expseries.h"
 
 // To hook a subprogram in: declare its entry in a header of its own folder,
@@ -97,7 +98,7 @@ constexpr std::array<Subprogram, kSubprogramCount> kCatalogue{{
     {"STAT",      file,    handle,  analyses::stat::stat_entry},
     {"TABLES",    file,    handle,  analyses::tables::tables_entry},
     {"TABTRANS",  file,    handle,  datamgmt::tabtrans::tabtrans_entry},
-    {"TRANSPOS",  file,    handle,  not_built},
+    {"TRANSPOS",  file,    handle,  datamgmt::transpos::transpos_entry},
     {"T-TEST",    file,    handle,  analyses::ttest::ttest_entry},
     {"VARSERIES", no_file, address, not_built},
 }};
