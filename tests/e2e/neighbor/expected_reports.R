@@ -142,3 +142,4 @@ write_case <- function(name, first, last, user, option, K, decimals) {
 
 invisible(write_case("two_strips", 1, 20, c(), 0, 5, 1))
 invisible(write_case("compare_missing", 1, 24, c(7, 40), 1, 3, 1))
+invisible(write_case("typed_breakpoint", 1, 12, c(5), 0, 2, 2))
