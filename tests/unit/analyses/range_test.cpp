@@ -1,6 +1,6 @@
 // RANGE: the ranking, the letters of each test and the report. Letters from
 // range_letters.R (R's qt for the LSD, the Q and D formulas and the sweep
-// written out in R); the Part's own small cases worked by hand.
+// written out in R); the method's own small cases worked by hand.
 #include <gtest/gtest.h>
 
 #include <cmath>
