@@ -25,6 +25,7 @@
 #include "analyses/tables/tables.h"
 #include "analyses/ttest/ttest.h"
 #include "datamgmt/addon/addon.h"
+#include "datamgmt/ascii/ascii.h"
 #include "datamgmt/files/files.h"
 #include "datamgmt/groupit/groupit.h"
 #include "shell/config/config_entry.h"
@@ -56,8 +57,8 @@ constexpr std::array<Subprogram, kSubprogramCount> kCatalogue{{
     {"ANOVA-1",   file,    handle,  analyses::anova1::anova1_entry},
     {"ANOVA-2",   file,    handle,  analyses::anova2::anova2_entry},
     {"ANOVALAT",  file,    handle,  not_built},
-    {"ASCII",     no_file, address, not_built},  // mode 0 of the ASCII entry
-    {"ASEDIT",    no_file, address, not_built},  // mode 1 of the ASCII entry
+    {"ASCII",     no_file, address, Entry(datamgmt::ascii::ascii_entry, datamgmt::ascii::kModeAscii)},
+    {"ASEDIT",    no_file, address, Entry(datamgmt::ascii::ascii_entry, datamgmt::ascii::kModeEdit)},
     {"BRSERIES",  no_file, address, not_built},
     {"CALC",      file,    handle,  datamgmt::calc::calc_entry},
     {"CHISQR",    no_file, handle,  analyses::chisqr::chisqr_entry},
