@@ -18,6 +18,7 @@
 #include "ui/dialogs/dialogs.h"
 #include "ui/dialogs/form.h"
 #include "ui/format/fmt.h"
+#include "ui/progress/progress.h"
 #include "ui/kit/key_codes.h"
 #include "ui/select/choose_variables.h"
 #include "ui/select/get_case_range.h"
@@ -33,22 +34,6 @@ constexpr const char* kImportTitle = "ASCII to VERDA";
 
 struct Format {
     int left = 0, right = 0, spaces = 0;
-};
-
-// The case counter of a reading pass.
-class Counter {
-public:
-    explicit Counter(ui::Kit& kit) : kit_(kit), box_(make_m_read()), number_(make_r_case()), window_(kit, box_) {}
-    void show(int n)
-    {
-        number_.set_text(ui::fmt("%d", n));
-        ui::show_field(kit_, number_, ui::show_mode::draw);
-    }
-
-private:
-    ui::Kit& kit_;
-    ui::Field box_, number_;
-    services::OpenWindow window_;
 };
 
 void format_help(ui::Kit& kit)
@@ -158,7 +143,8 @@ int export_ascii(ui::Kit& kit, datafile::DataFile& df, std::FILE* out)
     if (!formats)
         return 1;
 
-    Counter counter(kit);
+    ui::Progress progress(kit);
+    progress.start();
     datafile::LayoutWriter writer;
     std::optional<std::pair<int, int>> comma_at;
     for (int n = first; n <= last; ++n) {
@@ -166,8 +152,7 @@ int export_ascii(ui::Kit& kit, datafile::DataFile& df, std::FILE* out)
             ui::errbox(kit, kExportTitle, ui::fmt("ERROR : Unable to read %d case", n), 0, 0);
             return 1;
         }
-        if (n % 10 == 0 || n == first || n == last)
-            counter.show(n);
+        progress.update(n);
         if (!datafile::case_selected())
             continue;
         for (std::size_t i = 0; i < request.items.size(); ++i) {
@@ -397,7 +382,8 @@ int import_ascii(ui::Kit& kit, datafile::DataFile& df, std::FILE* in)
     int missing = 0;
     bool stopped = false, cancelled = false;
     {
-        Counter counter(kit);
+        ui::Progress progress(kit);
+        progress.start();
         std::string raw;
         bool had_end = false;
         int line_number = 0;
@@ -439,7 +425,7 @@ int import_ascii(ui::Kit& kit, datafile::DataFile& df, std::FILE* in)
                 }
             if (stopped)
                 break;
-            counter.show(df.curcase() + 1);
+            progress.update(filler.written());
         }
     }
     if (!stopped && !cancelled && !filler.finish())

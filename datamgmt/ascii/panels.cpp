@@ -139,14 +139,6 @@ ui::Field make_phead() { return number("PHEAD", 11, 6, 4, kFormatHelp); }
 ui::Field make_ptail() { return number("PTAIL", 32, 6, 4, kFormatHelp); }
 ui::Field make_pspace() { return number("PSPACE", 65, 6, 4, kFormatHelp); }
 
-ui::Field make_m_read() { return frame("M_READ", 27, 11, 26, 3, "~4~~A~~3~~", "\n    READING ROW :", 5); }
-
-ui::Field make_r_case()
-{
-    return make_field({.name = "R_CASE", .column = 45, .row = 12, .width = 5, .height = 1, .level = 6,
-                       .flags = kText, .colour = 4});
-}
-
 ui::Field make_a_esc()
 {
     return frame("A_ESC", 1, 6, 59, 4, "~4~~A~ ASCII to VERDA ~3~~",

@@ -20,8 +20,6 @@ ui::Field make_pre_list();
 ui::Field make_phead();
 ui::Field make_ptail();
 ui::Field make_pspace();
-ui::Field make_m_read();
-ui::Field make_r_case();
 ui::Field make_a_esc();
 ui::Field make_get_asbd();
 ui::Field make_get_asnm();
