@@ -1,5 +1,7 @@
 #include "datafile/ascii_layout.h"
 
+#include "datafile/cp437.h"
+
 #include <locale.h>
 
 #include <cerrno>
@@ -127,6 +129,29 @@ std::optional<double> leading_number(std::string_view value)
     if (errno == ERANGE && (x > 1.0 || x < -1.0))
         return std::nullopt;
     return x;
+}
+
+std::string import_line_text(std::string_view raw, int& missing)
+{
+    std::vector<long> chars;
+    for (std::size_t pos = 0; pos < raw.size();) {
+        const long ch = decode_utf8(raw, pos);
+        if (ch < 0)
+            return std::string(raw);
+        chars.push_back(ch);
+    }
+    std::string out;
+    out.reserve(chars.size());
+    for (long ch : chars) {
+        const int b = ch == 0 ? 0 : unicode_to_cp437(static_cast<char32_t>(ch));
+        if (b < 0) {
+            ++missing;
+            out.push_back('?');
+        } else {
+            out.push_back(static_cast<char>(b));
+        }
+    }
+    return out;
 }
 
 } // namespace datafile

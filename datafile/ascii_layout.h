@@ -61,6 +61,11 @@ int read_whole_line(std::FILE* stream, std::string& line, bool& had_line_end,
 // beyond a double's range.
 std::optional<double> leading_number(std::string_view value);
 
+// A line read from a text file as CP437: a line that is valid UTF-8 is
+// decoded (a character CP437 lacks becomes '?', counted in missing), any
+// other is taken as CP437 already.
+std::string import_line_text(std::string_view raw, int& missing);
+
 // Whether the value consists of blanks only (an empty value too).
 bool is_blank_value(std::string_view value);
 

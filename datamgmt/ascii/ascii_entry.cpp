@@ -330,14 +330,6 @@ void list_directory(Session& s)
     ui::form_close(s.kit, form);
 }
 
-bool same_file(const std::string& a, const std::string& b)
-{
-    struct stat sa {}, sb {};
-    if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0)
-        return false;
-    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
 void copy_text_file(Session& s)
 {
     const char* action = "COPY AN ASCII FILE";

@@ -23,7 +23,7 @@
 #include "ui/select/choose_variables.h"
 #include "ui/select/get_case_range.h"
 #include "ui/select/getlist.h"
-#include "ui/term/cp437.h"
+#include "datafile/cp437.h"
 
 namespace datamgmt::ascii {
 
@@ -116,7 +116,7 @@ std::string format_value(const datafile::VarValue& v, const Format& f)
 bool write_lines(std::FILE* out, const std::vector<std::string>& lines)
 {
     for (const std::string& line : lines) {
-        const std::string utf8 = ui::term::cp437_to_utf8(line) + '\n';
+        const std::string utf8 = datafile::cp437_to_utf8(line) + '\n';
         if (std::fwrite(utf8.data(), 1, utf8.size(), out) != utf8.size())
             return false;
     }
@@ -176,29 +176,6 @@ int export_ascii(ui::Kit& kit, datafile::DataFile& df, std::FILE* out)
                            comma_at->first, comma_at->second),
                    0, 0);
     return 0;
-}
-
-std::string import_line_text(std::string_view raw, int& missing)
-{
-    std::vector<long> chars;
-    for (std::size_t pos = 0; pos < raw.size();) {
-        const long ch = ui::term::decode_utf8(raw, pos);
-        if (ch < 0)
-            return std::string(raw);
-        chars.push_back(ch);
-    }
-    std::string out;
-    out.reserve(chars.size());
-    for (long ch : chars) {
-        const int b = ch == 0 ? 0 : ui::term::unicode_to_cp437(static_cast<char32_t>(ch));
-        if (b < 0) {
-            ++missing;
-            out.push_back('?');
-        } else {
-            out.push_back(static_cast<char>(b));
-        }
-    }
-    return out;
 }
 
 namespace {
@@ -400,7 +377,7 @@ int import_ascii(ui::Kit& kit, datafile::DataFile& df, std::FILE* in)
                 break;
             }
             ++line_number;
-            const std::string line = import_line_text(raw, missing);
+            const std::string line = datafile::import_line_text(raw, missing);
             const datafile::LineValues got = datafile::read_line_values(line, had_end);
             if (got.end_mark)
                 break;

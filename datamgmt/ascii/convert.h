@@ -1,8 +1,6 @@
 #pragma once
 // The two conversions, on an open data file and an open text stream.
 #include <cstdio>
-#include <string>
-#include <string_view>
 
 #include "datafile/data_file.h"
 #include "ui/kit/kit.h"
@@ -16,10 +14,5 @@ int export_ascii(ui::Kit& kit, datafile::DataFile& df, std::FILE* out);
 
 // Fills cases of df from the value stream. 0 done, 1 cancelled or failed.
 int import_ascii(ui::Kit& kit, datafile::DataFile& df, std::FILE* in);
-
-// A line read from a text file as CP437: a line that is valid UTF-8 is
-// decoded (a character CP437 lacks becomes '?', counted in missing), any
-// other is taken as CP437 already.
-std::string import_line_text(std::string_view raw, int& missing);
 
 } // namespace datamgmt::ascii

@@ -51,4 +51,12 @@ std::string delete_question(std::string_view name)
     return ui::fmt("Do you really want to delete %*.32s :", static_cast<int>(n.size()), n.c_str());
 }
 
+bool same_file(const std::string& a, const std::string& b)
+{
+    struct stat sa {}, sb {};
+    if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0)
+        return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
 } // namespace datamgmt::ascii

@@ -21,4 +21,8 @@ std::optional<std::string> text_pattern(std::string_view text);
 // a field as wide as the name.
 std::string delete_question(std::string_view name);
 
+// Whether two paths name one file (the same device and inode: a hard link,
+// another spelling of the name). False when either does not exist.
+bool same_file(const std::string& a, const std::string& b);
+
 } // namespace datamgmt::ascii

@@ -136,4 +136,16 @@ TEST(AsciiLayoutReader, WholeLinesOfAnyLength)
     std::fclose(f);
 }
 
+TEST(AsciiImportLine, Utf8DecodedElseCp437)
+{
+    int missing = 0;
+    // "é" in UTF-8 is CP437 0x82; "€" has no CP437 byte.
+    EXPECT_EQ(datafile::import_line_text("caf\xc3\xa9,\xe2\x82\xac", missing), "caf\x82,?");
+    EXPECT_EQ(missing, 1);
+    // Not valid UTF-8: taken byte for byte.
+    EXPECT_EQ(datafile::import_line_text("caf\x82,\xe2", missing), "caf\x82,\xe2");
+    EXPECT_EQ(missing, 1);
+    EXPECT_EQ(datafile::import_line_text("1,2", missing), "1,2");
+}
+
 } // namespace

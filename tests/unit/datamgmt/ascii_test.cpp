@@ -1,9 +1,8 @@
-// ASCII's name rules and the decoding of imported lines.
+// ASCII's name rules.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "datamgmt/ascii/convert.h"
 #include "datamgmt/ascii/names.h"
 
 namespace {
@@ -25,18 +24,6 @@ TEST(AsciiNames, DeleteQuestionShowsThe32FirstCharactersRightAligned)
     EXPECT_EQ(datamgmt::ascii::delete_question(name),
               "Do you really want to delete " + std::string(8, ' ') + std::string(32, 'N') + " :");
     EXPECT_EQ(datamgmt::ascii::delete_question("A.CSV"), "Do you really want to delete A.CSV :");
-}
-
-TEST(AsciiImportLine, Utf8DecodedElseCp437)
-{
-    int missing = 0;
-    // "é" in UTF-8 is CP437 0x82; "€" has no CP437 byte.
-    EXPECT_EQ(datamgmt::ascii::import_line_text("caf\xc3\xa9,\xe2\x82\xac", missing), "caf\x82,?");
-    EXPECT_EQ(missing, 1);
-    // Not valid UTF-8: taken byte for byte.
-    EXPECT_EQ(datamgmt::ascii::import_line_text("caf\x82,\xe2", missing), "caf\x82,\xe2");
-    EXPECT_EQ(missing, 1);
-    EXPECT_EQ(datamgmt::ascii::import_line_text("1,2", missing), "1,2");
 }
 
 } // namespace
