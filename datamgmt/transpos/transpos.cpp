@@ -61,6 +61,7 @@ struct Input {
     int column = 0;  // the field's column in the box
     int low = 1, high = 1;
     const datafile::DataFile* variables_of = nullptr;  // F1 lists this file's variables
+    int width = 4;  // case numbers take 5, as in the case-range prompt
 };
 
 // A box of text lines with whole-number fields, run until accepted; the
@@ -76,7 +77,10 @@ std::optional<std::vector<int>> ask_numbers(ui::Kit& kit, const char* name, int 
     std::vector<ui::Field> fields;
     fields.reserve(inputs.size());
     for (std::size_t i = 0; i < inputs.size(); ++i)
-        fields.push_back(services::make_number_field(name, 1 + inputs[i].column, 2 + inputs[i].line, 4));
+        fields.push_back(ui::make_field({.name = name, .column = 1 + inputs[i].column, .row = 2 + inputs[i].line,
+                                         .width = inputs[i].width, .height = 1, .level = 4,
+                                         .flags = ui::field_role::number_input, .colour = 1,
+                                         .range = "~~1~10000~", .extension = true}));
     ui::Form form;
     form.frame = &box;
     for (std::size_t i = 0; i < inputs.size(); ++i) {
@@ -229,7 +233,7 @@ void Transpos::transfer()
             {" You may transfer data to the destination file beginning with any case from",
              ui::fmt("    case number 1 to case number %5d", next_case_ + 1),
              " Enter the case number you wish to begin with in the destination file :"},
-            {{.line = 2, .column = 73, .low = 1, .high = next_case_ + 1}});
+            {{.line = 2, .column = 72, .low = 1, .high = next_case_ + 1, .width = 5}});
         if (!n) return;
         start = (*n)[0];
     } else {
@@ -309,8 +313,8 @@ void Transpos::variable_to_case()
          " Enter the first case number and the last case number",
          "           First case :                          Last case :"},
         {{.line = 4, .column = 71, .low = 1, .high = nvars, .variables_of = &active_},
-         {.line = 9, .column = 24, .low = 1, .high = ncases},
-         {.line = 9, .column = 61, .low = 1, .high = ncases}},
+         {.line = 9, .column = 24, .low = 1, .high = ncases, .width = 5},
+         {.line = 9, .column = 61, .low = 1, .high = ncases, .width = 5}},
         [&](const std::vector<int>& n) {
             const bool text = active_.var(n[0])->is_text();
             const int room = count_of(*dest_, text);
@@ -335,7 +339,7 @@ void Transpos::variable_to_case()
          " The destination case may be any case from case number 1 to case number",
          ui::fmt("    %5d", next_case_ + 1),
          " Enter the case number you wish to begin with in the destination file :"},
-        {{.line = 4, .column = 73, .low = 1, .high = next_case_ + 1}});
+        {{.line = 4, .column = 72, .low = 1, .high = next_case_ + 1, .width = 5}});
     if (!d) return;
     const int dc = (*d)[0];
     if (!in_limit(dc)) return;
@@ -377,7 +381,7 @@ void Transpos::case_to_variable()
                                {" You may transpose any case in the active VERDA data",
                                 ui::fmt("    file from case number 1 to case number %5d", active_.ncases()),
                                 " Enter the case number you wish to transpose :"},
-                               {{.line = 2, .column = 48, .low = 1, .high = active_.ncases()}});
+                               {{.line = 2, .column = 48, .low = 1, .high = active_.ncases(), .width = 5}});
     if (!c) return;
     ui::ListRequest list;
     bool text = false;
@@ -410,7 +414,7 @@ void Transpos::case_to_variable()
          " The destination case may be any case in the range from case number 1 to",
          ui::fmt("    case number %5d", next_case_ + 1), " Enter the first destination case number :"},
         {{.line = 4, .column = 42, .low = 1, .high = dest_->nvars(), .variables_of = dest_.get()},
-         {.line = 9, .column = 45, .low = 1, .high = next_case_ + 1}},
+         {.line = 9, .column = 45, .low = 1, .high = next_case_ + 1, .width = 5}},
         [&](const std::vector<int>& v) {
             if (dest_->var(v[0])->is_text() == text) return true;
             refuse(kit_, ui::fmt("ERROR : The variable must be of type %s", type_name(text).c_str()));
@@ -441,8 +445,8 @@ void Transpos::fill()
          " Enter the first case number and the last case number",
          "           First case :                          Last case :"},
         {{.line = 2, .column = 71, .low = 1, .high = dest_->nvars(), .variables_of = dest_.get()},
-         {.line = 6, .column = 24, .low = 1, .high = next_case_ + 1},
-         {.line = 6, .column = 61, .low = 1, .high = 9999}},
+         {.line = 6, .column = 24, .low = 1, .high = next_case_ + 1, .width = 5},
+         {.line = 6, .column = 61, .low = 1, .high = 9999, .width = 5}},
         [&](const std::vector<int>& n) {
             const bool text = dest_->var(n[0])->is_text();
             if (text && !has_text)
@@ -469,7 +473,7 @@ void Transpos::fill()
          " Enter the variable number from which you wish to get the fill value :",
          " Enter the case number from which you wish to get the fill value :"},
         {{.line = 6, .column = 71, .low = 1, .high = active_.nvars(), .variables_of = &active_},
-         {.line = 7, .column = 71, .low = 1, .high = active_.ncases()}},
+         {.line = 7, .column = 71, .low = 1, .high = active_.ncases(), .width = 5}},
         [&](const std::vector<int>& n) {
             if (active_.var(n[0])->is_text() == text) return true;
             refuse(kit_, "ERROR : Variable types do not match");
