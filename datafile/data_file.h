@@ -153,6 +153,11 @@ int putvar(DataFile& df, int n, const VarValue& value);
 int putrawvar(DataFile& df, int n, VarValue& value);
 int putrawvar(DataFile& df, int n, const VarValue& value);
 
+// The field a variable of this type and width holds, written at p as putvar
+// (raw false) or putrawvar (raw true) writes it: for a record of a layout
+// that is not yet a file's (a rewrite with new variables). 0 or -1.
+int encode_field(std::uint8_t* p, const VarInfo& info, const VarValue& value, bool raw);
+
 // Variable n's descriptor. 22 when no such variable.
 int gettxt(const DataFile& df, int n, VarInfo& out);
 // Replaces variable n's description, left and right (type and width stay)

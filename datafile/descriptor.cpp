@@ -56,6 +56,16 @@ DescriptorRecord title_record(std::string_view title)
     return r;
 }
 
+std::string stored_description(std::string_view d)
+{
+    std::string s(d.substr(0, kDescriptionLength));
+    if (auto nul = s.find('\0'); nul != std::string::npos)
+        s.resize(nul);
+    while (!s.empty() && s.back() == ' ')
+        s.pop_back();
+    return s;
+}
+
 DescriptorRecord definition_record(const VarInfo& info, bool nul_padded)
 {
     DescriptorRecord r{};

@@ -40,6 +40,10 @@ int parse_header(std::span<const std::uint8_t> bytes, Descriptor& out);
 // bytes). 0, or -1 with a last error text.
 int parse_definitions(std::span<const std::uint8_t> bytes, Descriptor& out);
 
+// A description as a new definition stores it: cut to 65, ended at a NUL,
+// trailing blanks removed.
+std::string stored_description(std::string_view d);
+
 // A 65-byte text field as the store reads it: up to the first NUL, trailing
 // blanks removed.
 std::string field_text(const std::uint8_t* p, int n);

@@ -9,20 +9,6 @@
 
 namespace datafile {
 
-namespace {
-
-std::string trimmed_description(std::string_view d)
-{
-    std::string s(d.substr(0, kDescriptionLength));
-    if (auto nul = s.find('\0'); nul != std::string::npos)
-        s.resize(nul);
-    while (!s.empty() && s.back() == ' ')
-        s.pop_back();
-    return s;
-}
-
-} // namespace
-
 int putdef(DataFile& df, VarInfo& info)
 {
     if (df.read_only_)
@@ -43,7 +29,7 @@ int putdef(DataFile& df, VarInfo& info)
     node.offset = static_cast<std::int16_t>(1 + df.used_);
     node.info = info;
     node.info.number = static_cast<std::int16_t>(old_nvars + 1);
-    node.info.description = trimmed_description(info.description);
+    node.info.description = stored_description(info.description);
 
     // Blank the new field in every case. A case that cannot be read whole is
     // left alone rather than rewritten from another case's bytes.
@@ -86,7 +72,7 @@ int puttxt(DataFile& df, int n, const VarInfo& info)
         return kErrOutOfRange;
     }
     VarInfo updated = df.vars_[static_cast<std::size_t>(n - 1)].info;
-    updated.description = trimmed_description(info.description);
+    updated.description = stored_description(info.description);
     updated.left = info.left;
     updated.right = info.right;
     // Only the 65 title bytes are rewritten; the rest of that record stays.

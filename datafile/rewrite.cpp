@@ -154,6 +154,34 @@ int PairRewrite::begin(const DataFile& df, PairLayout layout)
     return 0;
 }
 
+int PairRewrite::begin_adding(const DataFile& df, std::vector<VarInfo>& added)
+{
+    if (int rc = begin(df); rc != 0)
+        return rc;
+    int room = df.free();
+    int nvars = df.nvars();
+    for (VarInfo& info : added) {
+        if (!info.is_text()) {
+            info.type = 'N';
+            info.width = kNumericWidth;
+        } else if (info.width < 1 || info.width > kMaxTextWidth) {
+            abandon();
+            return fail_with_text("A text variable must be 1 to 65 characters wide");
+        }
+        if (room < info.width) {
+            abandon();
+            return fail_with_text("No more room in data file for the new variable");
+        }
+        room -= info.width;
+        info.number = static_cast<std::int16_t>(++nvars);
+        info.description = stored_description(info.description);
+        const auto rec = definition_record(info, true);
+        descriptor_.insert(descriptor_.end(), rec.begin(), rec.end());
+    }
+    put_le16(descriptor_, 4, nvars);
+    return 0;
+}
+
 int PairRewrite::put(std::span<const std::uint8_t> record)
 {
     if (!active_ || record.size() != static_cast<std::size_t>(reclen_)) {
@@ -185,14 +213,14 @@ int PairRewrite::flush_buffer()
     return 0;
 }
 
-int PairRewrite::commit(DataFilePtr& df)
+// The cases, then the descriptor that counts them, each on the disk before
+// the rename that makes them the pair. After 0 the new pair counts.
+int PairRewrite::make_durable(const DataFile& df)
 {
-    if (!active_ || !df || df->name() != base_) {
+    if (!active_ || df.name() != base_) {
         set_error_number(kErrOutOfRange);
         return kErrOutOfRange;
     }
-    // The cases, then the descriptor that counts them, each on the disk
-    // before the rename that makes them the pair.
     if (int rc = flush_buffer(); rc != 0) {
         abandon();
         return rc;
@@ -214,7 +242,7 @@ int PairRewrite::commit(DataFilePtr& df)
     }
     int rc = 0;
     if (io::write_at(tfd, descriptor_.data(), descriptor_.size(), 0) != 0 ||
-        ::fchmod(tfd, mode_of(df->txt_path())) != 0 || ::fsync(tfd) != 0)
+        ::fchmod(tfd, mode_of(df.txt_path())) != 0 || ::fsync(tfd) != 0)
         rc = set_error_from_errno();
     if (::close(tfd) != 0 && rc == 0)
         rc = set_error_from_errno();
@@ -226,9 +254,27 @@ int PairRewrite::commit(DataFilePtr& df)
     }
     sync_directory(base_);
     active_ = false;
+    return 0;
+}
+
+int PairRewrite::commit(DataFilePtr& df)
+{
+    if (!df) {
+        set_error_number(kErrOutOfRange);
+        return kErrOutOfRange;
+    }
+    if (int rc = make_durable(*df); rc != 0)
+        return rc;
     // From here on the new pair counts: opening the file puts it in place.
     closedfn(df);
     return initdfn(df, base_);
+}
+
+int PairRewrite::commit(DataFile& df)
+{
+    if (int rc = make_durable(df); rc != 0)
+        return rc;
+    return reopendfn(df);
 }
 
 void PairRewrite::abandon()

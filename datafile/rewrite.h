@@ -69,6 +69,12 @@ public:
     // An interrupted rewrite's files are replaced. 0 or the error number.
     int begin(const DataFile& df);
     int begin(const DataFile& df, PairLayout layout);
+    // As begin(df), with the variables `added` defined after df's own as
+    // putdef defines them (numeric width 4, the description as stored; the
+    // number is written back into each). Their fields follow df's last one,
+    // in order, from offset 1 + df.used(); the caller fills them. -1 "No
+    // more room in data file for the new variable" when they do not fit.
+    int begin_adding(const DataFile& df, std::vector<VarInfo>& added);
 
     // Appends one case: exactly reclen() bytes, the marker forced to '*'.
     // -1 when the new file would hold more than 32767 cases; 22 for a record
@@ -85,11 +91,16 @@ public:
     // it; a failure after that (a rename refused) leaves the rest to the next
     // initdfn and df null. 0 or the error.
     int commit(DataFilePtr& df);
+    // The same for a caller that holds the DataFile itself: df is reopened
+    // in place (reopendfn); when that fails after the new pair counts, df
+    // stays open on the old files and the error is returned.
+    int commit(DataFile& df);
     // Removes the rewrite's files; the old pair is untouched.
     void abandon();
 
 private:
     int flush_buffer();
+    int make_durable(const DataFile& df);
 
     std::string base_;
     std::vector<std::uint8_t> descriptor_;  // NAME.TXT as it will be, count patched at commit

@@ -11,6 +11,27 @@
 
 namespace datafile {
 
+int encode_field(std::uint8_t* p, const VarInfo& info, const VarValue& value, bool raw)
+{
+    if (!info.is_text()) {
+        if (value.number == missing_value()) {
+            std::memset(p, ' ', kNumericWidth);
+            return 0;
+        }
+        if (!ieee_to_mbf(value.number, p))
+            return fail_with_text("Number too large to store in a data file");
+        return 0;
+    }
+    // putvar ends the text at a NUL as the C string it stands for; putrawvar
+    // takes the bytes as they are. Both fill a short text with blanks.
+    std::size_t len = std::min<std::size_t>(value.text.size(), info.width);
+    if (!raw)
+        len = std::min(len, std::strlen(value.text.c_str()));
+    std::memcpy(p, value.text.data(), len);
+    std::memset(p + len, ' ', info.width - len);
+    return 0;
+}
+
 namespace {
 
 int no_such_variable()
@@ -29,24 +50,7 @@ int store(DataFile& df, int n, const VarValue& value, bool raw, VarValue* typed)
         typed->type = info->type;
         typed->width = info->width;
     }
-    std::uint8_t* p = df.casebuf().data() + df.var_offset(n);
-    if (!info->is_text()) {
-        if (value.number == missing_value()) {
-            std::memset(p, ' ', kNumericWidth);
-            return 0;
-        }
-        if (!ieee_to_mbf(value.number, p))
-            return fail_with_text("Number too large to store in a data file");
-        return 0;
-    }
-    // putvar ends the text at a NUL as the C string it stands for; putrawvar
-    // takes the bytes as they are. Both fill a short text with blanks.
-    std::size_t len = std::min<std::size_t>(value.text.size(), info->width);
-    if (!raw)
-        len = std::min(len, std::strlen(value.text.c_str()));
-    std::memcpy(p, value.text.data(), len);
-    std::memset(p + len, ' ', info->width - len);
-    return 0;
+    return encode_field(df.casebuf().data() + df.var_offset(n), *info, value, raw);
 }
 
 } // namespace

@@ -219,8 +219,8 @@ void SortScreen::sort()
         ui::msgbox(kit_, "SORT", kRequires, 0, 0);
         return;
     }
-    SortRequest request{s_.first, s_.last, s_.transfer, s_.keys};
-    const SortOutcome out = run_sort(*active_, *s_.output, request);
+    SortRequest request{s_.first, s_.last, s_.transfer, s_.keys, {}};
+    const SortOutcome out = run_sort(*active_, s_.output, request);
     ui::beep(kit_);
     if (!out.ok()) {
         if (out.refused && std::string(out.title) == "SORT")

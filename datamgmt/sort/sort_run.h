@@ -1,6 +1,7 @@
 #pragma once
 // One sort: the key values of a case range read from the input file, the
 // rows ordered, and the cases copied in that order into the output file.
+#include <functional>
 #include <vector>
 
 #include "datafile/data_file.h"
@@ -12,6 +13,8 @@ struct SortRequest {
     int first = 0, last = 0;
     std::vector<int> transfer;  // input variables, in list order
     std::vector<SortKey> keys;
+    // Called after each sorted case is written, with the count so far.
+    std::function<void(int)> progress;
 };
 
 // What went wrong, as the error box says it (title and text); ok when
@@ -25,9 +28,11 @@ struct SortOutcome {
     bool ok() const { return title == nullptr; }
 };
 
-// The output's new variables are defined after its existing ones, and the
-// values go into the numbers putdef gives them. On failure the output
-// keeps what was written before it; the error number holds the reason.
-SortOutcome run_sort(datafile::DataFile& in, datafile::DataFile& out, const SortRequest& request);
+// The output's new variables are defined after its existing ones (whose
+// cases get blank fields for them), and the sorted cases follow its
+// existing cases. The output pair is rewritten and put in place only when
+// complete: on failure it is as it was, with the reason in the error
+// number. out is reopened on the new pair (null when that fails).
+SortOutcome run_sort(datafile::DataFile& in, datafile::DataFilePtr& out, const SortRequest& request);
 
 } // namespace datamgmt::sort

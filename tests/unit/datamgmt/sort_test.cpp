@@ -140,8 +140,8 @@ TEST_F(SortRun, SelectedCasesOfTheRangeGoIntoNewVariablesAfterTheExistingOnes)
     open(kSix, "title Old\nsize 20\nvar N 3.0 Old\ndata\n");
     // Plot 2 is left out by the selection (kind 8: exclude case 2).
     datafile::set_selection({{0, 0, 0, 0.0, 0, ""}, {8, 2, 0, 0.0, 0, ""}});
-    datamgmt::sort::SortRequest r{2, 5, {3, 1}, {{2, true}, {3, false}}};
-    const auto result = datamgmt::sort::run_sort(*in, *out, r);
+    datamgmt::sort::SortRequest r{2, 5, {3, 1}, {{2, true}, {3, false}}, {}};
+    const auto result = datamgmt::sort::run_sort(*in, out, r);
     ASSERT_TRUE(result.ok()) << result.text;
     EXPECT_EQ(result.written, 3);
     out.reset();
@@ -164,12 +164,12 @@ TEST_F(SortRun, RefusalsWriteNothing)
     open(kSix);
     // No selected case in the range.
     datafile::set_selection({{6, 0, 0, 0.0, 0, ""}});
-    auto r = datamgmt::sort::run_sort(*in, *out, {1, 6, {1}, {{1, true}}});
+    auto r = datamgmt::sort::run_sort(*in, out, {1, 6, {1}, {{1, true}}, {}});
     EXPECT_TRUE(r.refused);
     EXPECT_STREQ(r.title, "SORT");
     datafile::clear_selection();
     // An empty range.
-    r = datamgmt::sort::run_sort(*in, *out, {1, 0, {1}, {{1, true}}});
+    r = datamgmt::sort::run_sort(*in, out, {1, 0, {1}, {{1, true}}, {}});
     EXPECT_TRUE(r.refused);
     EXPECT_STREQ(r.text, "Select fewer cases or keys to sort.");
     EXPECT_EQ(out->nvars(), 0);
@@ -181,11 +181,11 @@ TEST_F(SortRun, KeyTableOfTwoKeysOver8192CasesIsRefusedAnd8191Sorted)
     std::string table = "title Big\nsize 8\nvar N 5.0 A\nvar N 5.0 B\ndata\n";
     for (int i = 0; i < 8192; ++i) table += std::to_string(8192 - i) + " 1\n";
     open(table);
-    auto r = datamgmt::sort::run_sort(*in, *out, {1, 8192, {1}, {{1, true}, {2, true}}});
+    auto r = datamgmt::sort::run_sort(*in, out, {1, 8192, {1}, {{1, true}, {2, true}}, {}});
     EXPECT_TRUE(r.refused);
     EXPECT_STREQ(r.title, "Insufficient Memory");
     EXPECT_STREQ(r.text, "Select fewer cases or keys to sort.");
-    r = datamgmt::sort::run_sort(*in, *out, {2, 8192, {1}, {{1, true}, {2, true}}});
+    r = datamgmt::sort::run_sort(*in, out, {2, 8192, {1}, {{1, true}, {2, true}}, {}});
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.written, 8191);
     datafile::VarValue v;
@@ -197,10 +197,57 @@ TEST_F(SortRun, KeyTableOfTwoKeysOver8192CasesIsRefusedAnd8191Sorted)
     EXPECT_EQ(v.number, 8191.0f);
 }
 
+// The output is rewritten beside the pair and put in place at the end: while
+// the sorted cases are written its files on disk are as they were, so a kill
+// then leaves them so.
+TEST_F(SortRun, TheOutputOnDiskIsUnchangedUntilTheSortIsComplete)
+{
+    open(kSix, "title Old\nsize 20\nvar N 3.0 Old\ndata\n7\n8\n");
+    const auto txt = fixtures::read_bytes(dir / "OUT.TXT"), dat = fixtures::read_bytes(dir / "OUT.DAT");
+    int calls = 0;
+    datamgmt::sort::SortRequest r{1, 6, {1}, {{3, true}}, [&](int n) {
+                                      ++calls;
+                                      EXPECT_EQ(n, calls);
+                                      EXPECT_EQ(fixtures::read_bytes(dir / "OUT.TXT"), txt);
+                                      EXPECT_EQ(fixtures::read_bytes(dir / "OUT.DAT"), dat);
+                                  }};
+    const auto result = datamgmt::sort::run_sort(*in, out, r);
+    ASSERT_TRUE(result.ok()) << result.text;
+    EXPECT_EQ(calls, 6);
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->ncases(), 8);
+    EXPECT_EQ(out->nvars(), 2);
+    out.reset();
+    const pair_reader::Pair p = pair_reader::read_pair(dir / "OUT");
+    ASSERT_EQ(p.ncases, 8);
+    EXPECT_EQ(pair_reader::number(p, 0, 0).value(), 7.0);  // the old cases first, new field blank
+    EXPECT_FALSE(pair_reader::number(p, 1, 1).has_value());
+    const double plots[] = {4, 5, 2, 3, 1, 6};  // by yield
+    for (int c = 0; c < 6; ++c) EXPECT_EQ(pair_reader::number(p, c + 2, 1).value(), plots[c]);
+}
+
+// An output that would pass 32767 cases is left as it was, none of the sorted
+// cases appended.
+TEST_F(SortRun, AnOutputThatWouldOverflowIsLeftAsItWas)
+{
+    std::string table = "title Full\nsize 8\nvar N 3.0 Old\ndata\n";
+    for (int i = 0; i < datafile::kMaxCases - 2; ++i) table += "1\n";
+    open(kSix, table);
+    const auto txt = fixtures::read_bytes(dir / "OUT.TXT"), dat = fixtures::read_bytes(dir / "OUT.DAT");
+    const auto r = datamgmt::sort::run_sort(*in, out, {1, 6, {1}, {{1, true}}, {}});
+    EXPECT_FALSE(r.ok());
+    EXPECT_STREQ(r.text, "Blankcase while copying cases.");
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->ncases(), datafile::kMaxCases - 2);
+    EXPECT_EQ(out->nvars(), 1);
+    EXPECT_EQ(fixtures::read_bytes(dir / "OUT.TXT"), txt);
+    EXPECT_EQ(fixtures::read_bytes(dir / "OUT.DAT"), dat);
+}
+
 TEST_F(SortRun, AFullOutputRecordFailsAtPutdef)
 {
     open(kSix, "title Small\nsize 4\nvar N 3.0 Only\ndata\n");
-    const auto r = datamgmt::sort::run_sort(*in, *out, {1, 6, {1}, {{1, true}}});
+    const auto r = datamgmt::sort::run_sort(*in, out, {1, 6, {1}, {{1, true}}, {}});
     EXPECT_FALSE(r.ok());
     EXPECT_STREQ(r.title, "File write ERROR");
     EXPECT_STREQ(r.text, "Putdef while copying cases.");
