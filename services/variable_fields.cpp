@@ -40,6 +40,20 @@ ui::FieldFunction pick_variable_help(const datafile::DataFile& df, int row, cons
     };
 }
 
+int ask_variable_number(ui::Kit& kit, const datafile::DataFile& df, ui::Field& box, ui::Field& number, int row,
+                        const char* title)
+{
+    ui::Form form;
+    form.frame = &box;
+    form.entries = {{&number, {}, pick_variable_help(df, 2)}};
+    ui::set_field_range(number, 1, df.nvars());
+    ui::form_open(kit, form, title, row, 0);
+    const int rc = ui::form_run(kit, form);
+    ui::form_close(kit, form);
+    ui::clear_field_range(number);
+    return rc;
+}
+
 void write_into(std::string& text, std::size_t at, const std::string& value)
 {
     if (at >= text.size()) return;

@@ -25,6 +25,12 @@ ui::Field make_display_field(const char* name, int column, int row, int width, i
 ui::FieldFunction pick_variable_help(const datafile::DataFile& df, int row = 0,
                                      const char* title = " Select a variable (press ESC to quit)");
 
+// A form of one variable-number field in its box at row (0 centres), the
+// field limited to 1..nvars while it runs and <F1> listing the variables
+// (at row 2): form_run's result, 0 accepted, 1 Esc.
+int ask_variable_number(ui::Kit& kit, const datafile::DataFile& df, ui::Field& box, ui::Field& number, int row,
+                        const char* title = "Press <F1> for a list of variables");
+
 // Replaces the blanks of text from position at on with value.
 void write_into(std::string& text, std::size_t at, const std::string& value);
 // A prompt with a number written after its "(1 -" with format (one %d, "%3d)").

@@ -18,18 +18,9 @@ constexpr const char* kTitle = "MULTIREG";
 constexpr const char* kErrorTitle = "Press <ENTER> to continue";
 constexpr const char* kHelpTitle = "Press <F1> for a list of variables";
 
-// A form with one variable-number field, limited to 1..nvars while it runs.
 int ask_variable_number(ui::Kit& kit, const datafile::DataFile& df, ui::Field& box, ui::Field& number, int row)
 {
-    ui::Form form;
-    form.frame = &box;
-    form.entries = {{&number, {}, services::pick_variable_help(df, 2)}};
-    ui::set_field_range(number, 1, df.nvars());
-    ui::form_open(kit, form, kHelpTitle, row, 0);
-    const int rc = ui::form_run(kit, form);
-    ui::form_close(kit, form);
-    ui::clear_field_range(number);
-    return rc;
+    return services::ask_variable_number(kit, df, box, number, row, kHelpTitle);
 }
 
 int ask_dependent(ui::Kit& kit, const datafile::DataFile& df, int& dependent)

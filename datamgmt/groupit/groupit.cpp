@@ -28,7 +28,6 @@ namespace {
 
 constexpr const char* kTitle = "GROUPIT";
 constexpr const char* kErrorTitle = "Press <ENTER> to continue";
-constexpr const char* kHelpTitle = "Press <F1> for a list of variables";
 
 struct Request {
     int quantitative = 0, group = 0;
@@ -44,19 +43,11 @@ bool notice(ui::Kit& kit, const char* a, const char* b)
     return ui::notice_box(kit, nullptr, {"", a, b, ""}, 0, 0, ui::msgbox_style()) != -1;
 }
 
-// One variable-number field in its box, limited to 1..nvars; false after Esc.
+// One variable-number field in its box, empty at first; false after Esc.
 bool ask_number(ui::Kit& kit, const datafile::DataFile& df, ui::Field& box, ui::Field& number, int row)
 {
     number.set_text("");
-    ui::Form form;
-    form.frame = &box;
-    form.entries = {{&number, {}, services::pick_variable_help(df, 2)}};
-    ui::set_field_range(number, 1, df.nvars());
-    ui::form_open(kit, form, kHelpTitle, row, 0);
-    const int rc = ui::form_run(kit, form);
-    ui::form_close(kit, form);
-    ui::clear_field_range(number);
-    return rc == 0;
+    return services::ask_variable_number(kit, df, box, number, row) == 0;
 }
 
 enum class Type { numeric, text, unreadable };
