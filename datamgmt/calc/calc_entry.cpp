@@ -7,9 +7,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "datafile/errors.h"
 #include "datafile/missing_value.h"
+#include "datafile/rewrite.h"
 #include "datafile/selection.h"
 #include "datamgmt/calc/calc.h"
 #include "datamgmt/calc/fnc_file.h"
@@ -46,10 +48,15 @@ CalcSession& session(ui::Kit& kit)
 }
 
 // The values of the open file for the evaluator; other cases (LAG, LEAD)
-// are read and the current case read again afterwards.
+// are read and the current case read again afterwards. The file is
+// rewritten only at the end of the pass, so the destination's values of
+// cases already done come from `done`, as the file will hold them.
 class FileValues : public CaseContext {
 public:
-    FileValues(datafile::DataFile& df, int c) : df_(df), case_(c) {}
+    FileValues(datafile::DataFile& df, int c, int destination, const std::vector<std::optional<float>>& done)
+        : df_(df), case_(c), destination_(destination), done_(done)
+    {
+    }
     int current_case() const override { return case_; }
     int ncases() const override { return df_.ncases(); }
     int nvars() const override { return df_.nvars(); }
@@ -60,6 +67,11 @@ public:
             return 1;
         if (info->is_text())
             return 2;
+        if (n == destination_ && c != case_ && c >= 1 && c < static_cast<int>(done_.size()) &&
+            done_[static_cast<std::size_t>(c)]) {
+            out = *done_[static_cast<std::size_t>(c)];
+            return 0;
+        }
         if (c != case_ && datafile::getcase(df_, c) != 0)
             return 1;
         datafile::VarValue v;
@@ -75,6 +87,8 @@ public:
 private:
     datafile::DataFile& df_;
     int case_;
+    int destination_;
+    const std::vector<std::optional<float>>& done_;
 };
 
 void show_until_key(ui::Kit& kit, ui::Field f)
@@ -297,13 +311,22 @@ bool restore_backup(ui::Kit& kit, datafile::DataFile& df, const RestoreFn& resto
     return true;
 }
 
+// Every case goes through a rewrite of the pair put in place after the
+// last, so that a kill leaves the file as it was or wholly updated.
 Outcome apply(ui::Kit& kit, datafile::DataFile& df, int first, int last, int destination,
               const std::string& formula, CalcSession& s, const RestoreFn& restore)
 {
     ui::Field status = make_calc_cnb();
     ui::Field counter = make_calc_cn();
     services::OpenWindow status_open(kit, status);
+    datafile::PairRewrite w;
+    auto put_back = [&] {
+        w.abandon();
+        status_open.close();
+        return restore_backup(kit, df, restore) ? Outcome::restored : Outcome::kept;
+    };
     auto fatal = [&](const std::string& text, bool system_reason) {
+        w.abandon();
         status_open.close();
         if (system_reason)
             ui::errbox(kit, kFatalTitle, text, 0, 0);
@@ -311,36 +334,45 @@ Outcome apply(ui::Kit& kit, datafile::DataFile& df, int first, int last, int des
             ui::message_error(kit, kFatalTitle, text);
         return restore_backup(kit, df, restore) ? Outcome::restored : Outcome::kept;
     };
-    for (int c = first; c <= last; ++c) {
-        counter.set_text(ui::fmt("%5d", c));
-        ui::show_field(kit, counter, ui::show_mode::draw);
+    if (w.begin(df) != 0)
+        return fatal("ERROR : putcase() failed", true);
+    std::vector<std::optional<float>> done(static_cast<std::size_t>(df.ncases()) + 1);
+    for (int c = 1; c <= df.ncases(); ++c) {
+        const bool in_range = c >= first && c <= last;
+        if (in_range) {
+            counter.set_text(ui::fmt("%5d", c));
+            ui::show_field(kit, counter, ui::show_mode::draw);
+        }
         if (datafile::getcase(df, c) != 0)
             return fatal("ERROR : getcase() failed", true);
-        if (!datafile::case_selected())
-            continue;
-        FileValues values(df, c);
-        const Evaluation e = evaluate(formula, &values, &s.random);
-        bool missing = e.missing;
-        if (e.status == status_fatal || e.status == status_syntax)
-            return fatal(e.message, false);
-        if (e.status == status_case || e.status == status_bounds) {
-            const std::string text = e.status == status_bounds ? bounds_message(e.message, c) : e.message;
-            ui::Field box = make_calc_nfe(text);
-            ui::show_field(kit, box, ui::show_mode::window);
-            const int key = ui::read_key(kit);
-            ui::close_field(kit, box);
-            if (key == ui::key::esc) {
-                status_open.close();
-                return restore_backup(kit, df, restore) ? Outcome::restored : Outcome::kept;
+        if (in_range && datafile::case_selected()) {
+            FileValues values(df, c, destination, done);
+            const Evaluation e = evaluate(formula, &values, &s.random);
+            bool missing = e.missing;
+            if (e.status == status_fatal || e.status == status_syntax)
+                return fatal(e.message, false);
+            if (e.status == status_case || e.status == status_bounds) {
+                const std::string text = e.status == status_bounds ? bounds_message(e.message, c) : e.message;
+                ui::Field box = make_calc_nfe(text);
+                ui::show_field(kit, box, ui::show_mode::window);
+                const int key = ui::read_key(kit);
+                ui::close_field(kit, box);
+                if (key == ui::key::esc)
+                    return put_back();
+                missing = true;
             }
-            missing = true;
+            const datafile::VarValue v =
+                datafile::VarValue::of_number(missing ? datafile::missing_value() : e.value);
+            datafile::VarValue stored;
+            if (datafile::putvar(df, destination, v) != 0 || datafile::getvar(df, destination, stored) != 0)
+                return fatal("ERROR : putvar() failed", true);
+            done[static_cast<std::size_t>(c)] = stored.number;
         }
-        const datafile::VarValue v = datafile::VarValue::of_number(missing ? datafile::missing_value() : e.value);
-        if (datafile::putvar(df, destination, v) != 0)
-            return fatal("ERROR : putvar() failed", true);
-        if (datafile::putcase(df, c) != 0)
+        if (w.put(df.casebuf()) != 0)
             return fatal("ERROR : putcase() failed", true);
     }
+    if (w.commit(df) != 0)
+        return fatal("ERROR : putcase() failed", true);
     return Outcome::done;
 }
 

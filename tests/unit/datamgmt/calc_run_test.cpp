@@ -97,4 +97,50 @@ TEST_F(CalcRun, EscAtACaseErrorPutsTheFileBack)
     EXPECT_FALSE(exists(dir / "T.@DA"));
 }
 
+// The pass writes a rewrite of the pair put in place after the last case:
+// when case 3 fails, cases 1 and 2 are computed but the files on disk are
+// still the old ones (so a kill there would leave them), and no rewrite
+// file is left for the restore to find.
+TEST_F(CalcRun, TheFileOnDiskIsUnchangedUntilThePassEnds)
+{
+    activate(kThree);
+    const auto txt = fixtures::read_bytes(dir / "T.TXT");
+    const auto dat = fixtures::read_bytes(dir / "T.DAT");
+    ui::HeadlessSession s("Y{Enter}{Enter}V(#){F10}{Enter}");
+    int restores = 0;
+    const int rc = s.run([&](ui::Kit& kit) {
+        return datamgmt::calc::calc_run(kit, *active, [&](datafile::DataFile& df) {
+            ++restores;
+            EXPECT_EQ(fixtures::read_bytes(dir / "T.TXT"), txt);
+            EXPECT_EQ(fixtures::read_bytes(dir / "T.DAT"), dat);
+            EXPECT_FALSE(exists(dir / "T.$DA"));
+            EXPECT_FALSE(exists(dir / "T.$TX"));
+            return datamgmt::files::restore_work_backup(df);
+        });
+    });
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(restores, 1);
+    EXPECT_EQ(fixtures::read_bytes(dir / "T.DAT"), dat);
+}
+
+// A LAG of the destination reads the values already computed in this pass,
+// as when each case was written at once: 2.5, then 12.5, then 22.5.
+TEST_F(CalcRun, ALagOfTheDestinationSeesTheCasesDoneInThisPass)
+{
+    activate(kThree);
+    ui::HeadlessSession s("N{Enter}2{Enter}3{Enter}{Down}{Enter}LAG(2,1)+10{F10}{Enter}");
+    const int rc = s.run([&](ui::Kit& kit) {
+        return datamgmt::calc::calc_run(kit, *active, datamgmt::files::restore_work_backup);
+    });
+    EXPECT_EQ(rc, 0);
+    const float want[] = {2.5f, 12.5f, 22.5f};
+    for (int c = 1; c <= 3; ++c) {
+        datafile::VarValue v;
+        ASSERT_EQ(datafile::getcase(*active, c), 0);
+        ASSERT_EQ(datafile::getvar(*active, 2, v), 0);
+        EXPECT_EQ(v.number, want[c - 1]) << "case " << c;
+    }
+    EXPECT_FALSE(exists(dir / "T.@DA"));
+}
+
 } // namespace
