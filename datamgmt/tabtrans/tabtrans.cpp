@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "datafile/missing_value.h"
+#include "datafile/rewrite.h"
 #include "datafile/selection.h"
 #include "datamgmt/tabtrans/cross_reference.h"
 #include "datamgmt/files/work_backup.h"
@@ -291,43 +292,57 @@ bool ask_values(ui::Kit& kit, const Request& r, Combination& entry)
 }
 
 // The pass over the cases; false after Esc or a failure (its box shown).
+// Every case goes through a rewrite of the pair put in place after the
+// last, so that a kill leaves the file as it was or wholly translated; a
+// pass given up leaves it as it was.
 bool translate(ui::Kit& kit, datafile::DataFile& df, const Request& r)
 {
     CrossReference table;
     std::vector<datafile::VarValue> values(r.sources.size());
-    for (int c = r.first; c <= r.last; ++c) {
+    datafile::PairRewrite w;
+    if (w.begin(df) != 0) {
+        ui::errbox(kit, kTitle, "ERROR : putcase() failed", 0, 0);
+        return false;
+    }
+    for (int c = 1; c <= df.ncases(); ++c) {
         if (datafile::getcase(df, c) != 0) {
             ui::errbox(kit, kTitle, ui::fmt("ERROR: Failure reading case %d", c), 0, 0);
             return false;
         }
-        if (datafile::case_selected() == 0) continue;
-        for (std::size_t i = 0; i < values.size(); ++i)
-            if (datafile::getvar(df, r.sources[i].number, values[i]) != 0) {
-                ui::errbox(kit, kTitle,
-                           ui::fmt("ERROR: Failure reading variable %d in case %d.", r.sources[i].number, c), 0, 0);
-                return false;
+        if (c >= r.first && c <= r.last && datafile::case_selected() != 0) {
+            for (std::size_t i = 0; i < values.size(); ++i)
+                if (datafile::getvar(df, r.sources[i].number, values[i]) != 0) {
+                    ui::errbox(kit, kTitle,
+                               ui::fmt("ERROR: Failure reading variable %d in case %d.", r.sources[i].number, c),
+                               0, 0);
+                    return false;
+                }
+            const Combination* found = table.find(values);
+            if (found == nullptr) {
+                Combination* entry = nullptr;
+                try {
+                    entry = &table.add(values);
+                } catch (const std::bad_alloc&) {
+                    refuse(kit, "ERROR: Out of memory allocating cross-reference structure");
+                    return false;
+                }
+                if (!ask_values(kit, r, *entry)) return false;
+                found = entry;
             }
-        const Combination* found = table.find(values);
-        if (found == nullptr) {
-            Combination* entry = nullptr;
-            try {
-                entry = &table.add(values);
-            } catch (const std::bad_alloc&) {
-                refuse(kit, "ERROR: Out of memory allocating cross-reference structure");
-                return false;
-            }
-            if (!ask_values(kit, r, *entry)) return false;
-            found = entry;
+            for (std::size_t i = 0; i < r.destinations.size(); ++i)
+                if (datafile::putvar(df, r.destinations[i].number, found->destinations[i]) != 0) {
+                    ui::errbox(kit, kTitle, "ERROR : putvar() failed", 0, 0);
+                    return false;
+                }
         }
-        for (std::size_t i = 0; i < r.destinations.size(); ++i)
-            if (datafile::putvar(df, r.destinations[i].number, found->destinations[i]) != 0) {
-                ui::errbox(kit, kTitle, "ERROR : putvar() failed", 0, 0);
-                return false;
-            }
-        if (datafile::putcase(df, c) != 0) {
+        if (w.put(df.casebuf()) != 0) {
             ui::errbox(kit, kTitle, "ERROR : putcase() failed", 0, 0);
             return false;
         }
+    }
+    if (w.commit(df) != 0) {
+        ui::errbox(kit, kTitle, "ERROR : putcase() failed", 0, 0);
+        return false;
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "datafile/missing_value.h"
+#include "datamgmt/files/work_backup.h"
 #include "datamgmt/tabtrans/cross_reference.h"
 #include "datamgmt/tabtrans/tabtrans.h"
 #include "tests/fixtures/active_file_test.h"
@@ -70,6 +71,34 @@ TEST_F(TabtransRun, AFailedRestoreKeepsBothBackupsAndNamesThem)
     EXPECT_NE(snapshots(s).find("T.@TX"), std::string::npos) << snapshots(s);
     EXPECT_EQ(fixtures::read_bytes(dir / "T.@DA"), dat);
     EXPECT_EQ(::access((dir / "T.@TX").c_str(), F_OK), 0);
+}
+
+// The pass writes a rewrite of the pair put in place after the last case:
+// given up at case 2, with case 1 already translated, the files on disk are
+// the old ones (so a kill there would leave them) and no rewrite file is
+// left behind.
+TEST_F(TabtransRun, TheFileOnDiskIsUnchangedUntilThePassEnds)
+{
+    activate("title T\nsize 16\nvar N 3.0 Plot\nvar T 4 Code\nvar N 3.0 Level\ndata\n1 A 0\n2 B 0\n3 A 0\n");
+    const auto txt = fixtures::read_bytes(dir / "T.TXT");
+    const auto dat = fixtures::read_bytes(dir / "T.DAT");
+    // All cases, Code into Level; A is 7, Esc at B's prompt.
+    ui::HeadlessSession s("Y{Enter}{Down}{Space}{Enter}{Down}{Down}{Space}{Enter}Y{Enter}7{Enter}{Snap}{Esc}");
+    int restores = 0;
+    const int rc = s.run([&](ui::Kit& kit) {
+        return datamgmt::tabtrans::tabtrans_run(kit, *active, [&](datafile::DataFile& df) {
+            ++restores;
+            EXPECT_EQ(fixtures::read_bytes(dir / "T.TXT"), txt);
+            EXPECT_EQ(fixtures::read_bytes(dir / "T.DAT"), dat);
+            EXPECT_NE(::access((dir / "T.$DA").c_str(), F_OK), 0);
+            EXPECT_NE(::access((dir / "T.$TX").c_str(), F_OK), 0);
+            return datamgmt::files::restore_work_backup(df);
+        });
+    });
+    EXPECT_EQ(rc, 1);
+    EXPECT_EQ(restores, 1);
+    EXPECT_NE(snapshots(s).find("Code                          :  B "), std::string::npos) << snapshots(s);
+    EXPECT_EQ(fixtures::read_bytes(dir / "T.DAT"), dat);
 }
 
 } // namespace
