@@ -54,6 +54,17 @@ int refuse(Session& s, const std::string& text)
     return 1;
 }
 
+// True for a regular file or none; otherwise false with the reason in the
+// program-wide error number.
+bool regular_or_missing(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode))
+        return true;
+    datafile::fail_with_text(datafile::open_error_text(S_ISDIR(st.st_mode) ? EISDIR : datafile::kNotRegular));
+    return false;
+}
+
 // The text file picker: the files matching the field's pattern (a directory
 // lists all), reserved extensions left out, each with its directory.
 int pick_text_file(ui::Kit& kit, ui::Field& field)
@@ -102,7 +113,7 @@ int pick_text_file(ui::Kit& kit, ui::Field& field)
 std::optional<std::string> ask_name(Session& s, const char* action, const char* object, Picker picker,
                                     const std::string& preset = {}, const char* line_format = "%-40.40s")
 {
-    ui::Field box = make_system(s.title), name = make_sys_file();
+    ui::Field box = make_system("ASCII"), name = make_sys_file();
     box.set_row_text(0, " " + ui::fmt(line_format, action));
     box.set_row_text(1, " Enter the name of the");
     box.set_row_text(2, " " + ui::fmt("%-40.40s", object));
@@ -148,6 +159,11 @@ std::optional<std::string> ask_text_file(Session& s, const char* action, const c
         return path;
     if (::access(path.c_str(), F_OK) != 0) {
         refuse(s, ui::fmt("File %s does not exist", path.c_str()));
+        return std::nullopt;
+    }
+    // A FIFO or a device would hang the reading or read as garbage.
+    if (access != Access::exists && !regular_or_missing(path)) {
+        ui::errbox(s.kit, s.title, "ERROR : Cannot open file", 0, 0);
         return std::nullopt;
     }
     if ((access == Access::read && ::access(path.c_str(), R_OK) != 0) ||
@@ -261,6 +277,10 @@ void convert_to_text(Session& s)
         ui::errbox(s.kit, s.title, "ERROR : Write permission denied", 0, 0);
         return;
     }
+    if (!regular_or_missing(*path)) {
+        ui::errbox(s.kit, s.title, "ERROR : Cannot open file", 0, 0);
+        return;
+    }
     if (exists && ui::ask_yes_no(s.kit, "ASCII", ui::fmt("File %s exists. Over-write it :", path->c_str())) != 1)
         return;
     TextOutput out;
@@ -340,6 +360,10 @@ void copy_text_file(Session& s)
     if (!to)
         return;
     const bool exists = ::access(to->c_str(), F_OK) == 0;
+    if (!regular_or_missing(*to)) {
+        ui::errbox(s.kit, s.title, ui::fmt("ERROR : Could not open %s", to->c_str()), 0, 0);
+        return;
+    }
     if (exists && ::access(to->c_str(), R_OK | W_OK) != 0) {
         datafile::set_error_from_errno();
         ui::errbox(s.kit, s.title, "ERROR : Read-write permission denied", 0, 0);

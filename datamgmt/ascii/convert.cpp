@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cfloat>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -278,8 +279,6 @@ public:
     // False when the import has to stop (an error box was shown).
     bool add(const std::string& value)
     {
-        if (slot_ == 0 && !begin_case())
-            return false;
         const int n = targets_[slot_];
         const datafile::VarInfo* info = df_.var(n);
         datafile::VarValue v;
@@ -288,13 +287,19 @@ public:
         } else if (value.empty()) {
             v = datafile::VarValue::of_number(datafile::missing_value());
         } else {
+            // A number the file cannot hold is refused before a case is
+            // appended for it, so that no blank case is left behind.
             const std::optional<double> x = datafile::leading_number(value);
-            v = datafile::VarValue::of_number(x ? static_cast<float>(*x) : HUGE_VALF);
+            if (!x || std::fabs(*x) > static_cast<double>(FLT_MAX)) {
+                datafile::fail_with_text("Number too large to store in a data file");
+                return put_failed(slot_ == 0 ? next_case_ : case_, n);
+            }
+            v = datafile::VarValue::of_number(static_cast<float>(*x));
         }
-        if (datafile::putvar(df_, n, v) != 0) {
-            ui::errbox(kit_, kImportTitle, ui::fmt("ERROR : putvar() failed (case %d, variable %d)", case_, n), 0, 0);
+        if (slot_ == 0 && !begin_case())
             return false;
-        }
+        if (datafile::putvar(df_, n, v) != 0)
+            return put_failed(case_, n);
         if (++slot_ == targets_.size())
             return end_case();
         return true;
@@ -304,6 +309,11 @@ public:
     int written() const { return written_; }
 
 private:
+    bool put_failed(int case_number, int n)
+    {
+        ui::errbox(kit_, kImportTitle, ui::fmt("ERROR : putvar() failed (case %d, variable %d)", case_number, n), 0, 0);
+        return false;
+    }
     bool begin_case()
     {
         case_ = next_case_;

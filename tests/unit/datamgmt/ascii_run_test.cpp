@@ -5,6 +5,7 @@
 // with the true count.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -139,6 +140,30 @@ TEST_F(AsciiRun, TheCaseLimitStopsAnImportWithTheTrueCount)
     EXPECT_NE(all.find("2 cases have been transferred"), std::string::npos);
     ASSERT_TRUE(active);
     EXPECT_EQ(active->ncases(), 32767);
+}
+
+TEST_F(AsciiRun, AFifoIsRefusedWithoutWaiting)
+{
+    activate(cases(1));
+    ASSERT_EQ(::mkfifo((dir / "PIPE.CSV").c_str(), 0600), 0);
+    // View, import and copy from it: each refused at once.
+    ui::HeadlessSession s("3pipe.csv{Enter}{Snap}{Enter}2pipe.csv{Enter}{Snap}{Enter}7pipe.csv{Enter}{Snap}{Enter}Q");
+    EXPECT_EQ(run(s), 0);
+    ASSERT_EQ(s.snapshots().size(), 3u);
+    for (const std::string& snap : s.snapshots()) EXPECT_NE(snap.find("ERROR : Cannot open file"), std::string::npos);
+}
+
+TEST_F(AsciiRun, ANumberTheFileCannotHoldStopsTheImport)
+{
+    activate("title T\nvar N 4.0 A\ndata\n");
+    write_all(dir / "IN.CSV", "1\n1e39\n3\n");
+    ui::HeadlessSession s("2in.csv{Enter}{Enter}1{Enter}{Enter}{Enter}N{Enter}{Snap}{Enter}{Snap}{Enter}{Enter}Q");
+    EXPECT_EQ(run(s), 0);
+    const std::string all = snapshots(s);
+    EXPECT_NE(all.find("Number too large to store"), std::string::npos);
+    EXPECT_NE(all.find("1 cases have been transferred"), std::string::npos);
+    ASSERT_TRUE(active);
+    EXPECT_EQ(active->ncases(), 1);  // no blank case appended for the refused value
 }
 
 } // namespace
