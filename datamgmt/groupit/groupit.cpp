@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "datafile/missing_value.h"
+#include "datafile/rewrite.h"
 #include "datafile/selection.h"
 #include "datamgmt/groupit/groupit_groups.h"
 #include "datamgmt/groupit/groupit_report.h"
 #include "services/case_pass.h"
 #include "services/panels.h"
 #include "services/report_file_sink.h"
-#include "services/store_values.h"
 #include "services/variable_fields.h"
 #include "ui/define_vars/getdef.h"
 #include "ui/dialogs/dialogs.h"
@@ -216,25 +216,41 @@ bool ask(ui::Kit& kit, datafile::DataFile& df, Request& r)
     return ui::get_case_range(kit, &df, r.first, r.last) == 0;
 }
 
-// Writes every selected case's group number; false after a failed store
-// call (its box shown). Cases before the failure keep their new numbers.
+// Writes every selected case's group number through a rewrite of the whole
+// pair, so that a kill leaves the file as it was or grouped, and a failure
+// (its box shown, false returned) leaves it as it was.
 bool write_groups(ui::Kit& kit, datafile::DataFile& df, const Request& r, GroupTable& table)
 {
     ui::Progress progress(kit);
     progress.start();
     const float missing = datafile::missing_value();
-    const services::StoreOutcome out = services::store_values(df, r.first, r.last, [&](services::CaseValues& c) {
-        const int n = c.case_number();
-        progress.update(n);
-        if (n == r.last && n % 10 != 0) progress.show(n);
-        if (datafile::case_selected() == 0) return services::CaseAction::skip;
-        const std::optional<float> value = services::numeric_value(c.file(), r.quantitative);
-        c.set(r.group, value ? static_cast<double>(table.add(*value)) : static_cast<double>(missing));
-        return services::CaseAction::write;
-    });
+    const char* failed = nullptr;
+    datafile::PairRewrite w;
+    if (w.begin(df) != 0) failed = "putcase";
+    for (int n = 1; n <= df.ncases() && failed == nullptr; ++n) {
+        if (datafile::getcase(df, n) != 0) {
+            failed = "getcase";
+            break;
+        }
+        if (n >= r.first && n <= r.last) {
+            progress.update(n);
+            if (n == r.last && n % 10 != 0) progress.show(n);
+            if (datafile::case_selected() != 0) {
+                const std::optional<float> value = services::numeric_value(df, r.quantitative);
+                datafile::VarValue g =
+                    datafile::VarValue::of_number(value ? static_cast<float>(table.add(*value)) : missing);
+                if (datafile::putvar(df, r.group, g) != 0) {
+                    failed = "putvar";
+                    break;
+                }
+            }
+        }
+        if (w.put(df.casebuf()) != 0) failed = "putcase";
+    }
+    if (failed == nullptr && w.commit(df) != 0) failed = "putcase";
     progress.close();
-    if (out.ok()) return true;
-    ui::errbox(kit, kErrorTitle, ui::fmt("ERROR : %s() failed", out.failed_call ? out.failed_call : "putcase"), 0, 0);
+    if (failed == nullptr) return true;
+    ui::errbox(kit, kErrorTitle, ui::fmt("ERROR : %s() failed", failed), 0, 0);
     return false;
 }
 

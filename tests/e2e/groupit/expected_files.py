@@ -33,3 +33,15 @@ def case(name, quantitative, target, limits, first, last, new_variable=None):
 # The new variable takes the define form's defaults: numeric, 7.1.
 case("limits", 2, 4, [0.3, 10, 20.1], 1, 10, ("Group", "N", 4, 7, 1))
 case("one_group", 2, 3, [], 2, 4)
+
+# damaged: nothing written; the pair as the fixture left it.
+import tempfile
+with tempfile.NamedTemporaryFile("w", suffix=".tab", delete=False) as t:
+    t.writelines(l for l in open(os.path.join(here, "damaged", "data.tab")) if not l.startswith("set "))
+title, variables, cases, size = L.read_tab(t.name)
+os.unlink(t.name)
+out = os.path.join(here, "damaged", "expected")
+L.write_pair(out, title, variables, cases, size)
+dat = bytearray(open(os.path.join(out, "DATA.DAT"), "rb").read())
+dat[2 * (size + 1)] = ord("#")
+L.write(os.path.join(out, "DATA.DAT"), bytes(dat))
