@@ -1,8 +1,10 @@
 #pragma once
 // The copy of ADDON: cases of a source file appended to the original file
-// through a variable map. Each source case is read whole before the
-// original grows, so a case that cannot be read appends nothing, and a file
-// appended to itself gets exact copies.
+// through a variable map. Each source case is read whole before its new
+// case is made, so a case that cannot be read appends nothing, and a file
+// appended to itself gets exact copies. The original is rewritten with the
+// new cases (datafile::PairRewrite) and put in place once: a kill leaves it
+// as it was or with the whole range.
 #include <functional>
 #include <vector>
 
