@@ -1,5 +1,6 @@
 #include "datamgmt/transpos/change_log.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <sys/stat.h>
@@ -7,6 +8,7 @@
 
 #include "datafile/errors.h"
 #include "datafile/missing_value.h"
+#include "datafile/rewrite.h"
 #include "ui/format/fmt.h"
 #include "ui/text/field_numbers.h"
 
@@ -63,74 +65,107 @@ private:
 
 using Kind = ReplayOutcome::Kind;
 
-// Case c in dest's buffer: read, or appended blank with the cases before it.
-ReplayOutcome bring_case(datafile::DataFile& dest, int c)
-{
-    ReplayOutcome out;
-    out.case_number = c;
-    if (c < 1) {
-        out.kind = Kind::unreadable_log;
+// The destination's cases while the log is replayed: every record in
+// memory, written back through one rewrite of the pair at the end.
+class Cases {
+public:
+    explicit Cases(datafile::DataFile& dest) : dest_(dest) {}
+
+    ReplayOutcome load()
+    {
+        ReplayOutcome out;
+        for (int n = 1; n <= dest_.ncases(); ++n) {
+            if (datafile::getcase(dest_, n) != 0) {
+                out.kind = Kind::unreadable_case;
+                out.case_number = n;
+                return out;
+            }
+            records_.emplace_back(dest_.casebuf().begin(), dest_.casebuf().end());
+        }
         return out;
     }
-    if (c <= dest.ncases()) {
-        if (datafile::getcase(dest, c) != 0) out.kind = Kind::unreadable_case;
-        return out;
-    }
-    while (dest.ncases() < c)
-        if (datafile::blankcase(dest) != 0) {
+    // Case c there, appended blank with the cases before it when past the end.
+    ReplayOutcome bring(int c)
+    {
+        ReplayOutcome out;
+        out.case_number = c;
+        if (c < 1) {
+            out.kind = Kind::unreadable_log;
+            return out;
+        }
+        if (c > datafile::kMaxCases) {
+            datafile::set_last_error_text("A data file holds at most 32767 cases");
+            datafile::set_error_number(-1);
             out.kind = Kind::store_failed;
             out.failed_call = "blankcase";
             return out;
         }
-    return out;
-}
-
-// One value line into variable v of the case in the buffer.
-ReplayOutcome store(datafile::DataFile& dest, int c, int v, const std::string& line)
-{
-    ReplayOutcome out;
-    out.case_number = c;
-    const datafile::VarInfo* info = dest.var(v);
-    datafile::VarValue value;
-    if (info != nullptr && info->is_text()) {
-        value = datafile::VarValue::of_text(line);
-    } else if (line.find_first_not_of(' ') == std::string::npos) {
-        value = datafile::VarValue::of_number(datafile::missing_value());
-    } else {
-        const std::optional<double> x = ui::parse_real(line);
-        if (!x) {
-            out.kind = Kind::unreadable_log;
+        std::vector<std::uint8_t> blank(static_cast<std::size_t>(dest_.reclen()), ' ');
+        blank[0] = static_cast<std::uint8_t>(datafile::kCaseMarker);
+        while (static_cast<int>(records_.size()) < c) records_.push_back(blank);
+        return out;
+    }
+    // One value line into variable v of case c (by the variable's type).
+    ReplayOutcome store(int c, int v, const std::string& line)
+    {
+        ReplayOutcome out;
+        out.case_number = c;
+        const datafile::VarInfo* info = dest_.var(v);
+        datafile::VarValue value;
+        if (info != nullptr && info->is_text()) {
+            value = datafile::VarValue::of_text(line);
+        } else if (line.find_first_not_of(' ') == std::string::npos) {
+            value = datafile::VarValue::of_number(datafile::missing_value());
+        } else {
+            const std::optional<double> x = ui::parse_real(line);
+            if (!x) {
+                out.kind = Kind::unreadable_log;
+                return out;
+            }
+            value = datafile::VarValue::of_number(static_cast<float>(*x));
+        }
+        // The store's own encoding, through the case buffer.
+        std::vector<std::uint8_t>& rec = records_[static_cast<std::size_t>(c - 1)];
+        std::copy(rec.begin(), rec.end(), dest_.casebuf().begin());
+        if (datafile::putvar(dest_, v, value) != 0) {
+            out.kind = Kind::store_failed;
+            out.failed_call = "putvar";
             return out;
         }
-        value = datafile::VarValue::of_number(static_cast<float>(*x));
+        std::copy(dest_.casebuf().begin(), dest_.casebuf().end(), rec.begin());
+        return out;
     }
-    if (datafile::putvar(dest, v, value) != 0) {
-        out.kind = Kind::store_failed;
-        out.failed_call = "putvar";
+    // The whole pair rewritten with the cases and reopened in place.
+    ReplayOutcome write()
+    {
+        ReplayOutcome out;
+        datafile::PairRewrite w;
+        bool ok = w.begin(dest_) == 0;
+        for (std::size_t i = 0; ok && i < records_.size(); ++i) ok = w.put(records_[i]) == 0;
+        if (ok) ok = w.commit(dest_) == 0;
+        if (!ok) {
+            out.kind = Kind::store_failed;
+            out.failed_call = "putcase";
+        }
+        return out;
     }
-    return out;
-}
 
-ReplayOutcome write_case(datafile::DataFile& dest, int c)
-{
-    ReplayOutcome out;
-    out.case_number = c;
-    if (datafile::putcase(dest, c) != 0) {
-        out.kind = Kind::store_failed;
-        out.failed_call = "putcase";
-    }
-    return out;
-}
+private:
+    datafile::DataFile& dest_;
+    std::vector<std::vector<std::uint8_t>> records_;
+};
 
 } // namespace
 
 ReplayOutcome replay(const std::string& log, datafile::DataFile& dest)
 {
+    Cases cases(dest);
+    if (ReplayOutcome o = cases.load(); !o.ok()) return o;
     Lines lines(log);
     std::string line;
     const ReplayOutcome bad{Kind::unreadable_log, 0, nullptr};
-    // Each record is read whole before it changes the file, so a log cut
-    // short stores nothing of its last record.
+    // Each record is read whole before it changes a case; nothing reaches
+    // the file unless every record could be stored.
     struct Cell {
         int c, v;
         std::string value;
@@ -147,10 +182,7 @@ ReplayOutcome replay(const std::string& log, datafile::DataFile& dest)
                 if (!lines.next_whole(cell.v) || !lines.next(cell.value)) return bad;
                 cells.push_back(std::move(cell));
             }
-            if (ReplayOutcome o = bring_case(dest, c); !o.ok()) return o;
-            for (const Cell& cell : cells)
-                if (ReplayOutcome o = store(dest, c, cell.v, cell.value); !o.ok()) return o;
-            if (ReplayOutcome o = write_case(dest, c); !o.ok()) return o;
+            if (ReplayOutcome o = cases.bring(c); !o.ok()) return o;
         } else if (line == "1") {
             int v = 0, first = 0, last = 0;
             if (!lines.next_whole(v) || !lines.next_whole(first) || !lines.next_whole(last)) return bad;
@@ -159,15 +191,14 @@ ReplayOutcome replay(const std::string& log, datafile::DataFile& dest)
                 if (!lines.next(cell.value)) return bad;
                 cells.push_back(std::move(cell));
             }
-            for (const Cell& cell : cells) {
-                if (ReplayOutcome o = bring_case(dest, cell.c); !o.ok()) return o;
-                if (ReplayOutcome o = store(dest, cell.c, cell.v, cell.value); !o.ok()) return o;
-                if (ReplayOutcome o = write_case(dest, cell.c); !o.ok()) return o;
-            }
         }
         // Lines of another record number are passed over.
+        for (const Cell& cell : cells) {
+            if (ReplayOutcome o = cases.bring(cell.c); !o.ok()) return o;
+            if (ReplayOutcome o = cases.store(cell.c, cell.v, cell.value); !o.ok()) return o;
+        }
     }
-    return {};
+    return cases.write();
 }
 
 bool ChangeLog::create()

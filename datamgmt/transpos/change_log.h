@@ -35,9 +35,10 @@ struct ReplayOutcome {
 };
 
 // Replays the log text into dest: a case past the end is appended blank
-// (with every case before it), an existing one read; each value stored by
-// its variable's type (a text padded or cut to the width, an empty number
-// missing); the case written.
+// (with every case before it); each value stored by its variable's type (a
+// text padded or cut to the width, an empty number missing). The cases are
+// changed in memory and the pair rewritten once (datafile::PairRewrite,
+// dest reopened in place): a failure or a kill leaves it as it was.
 ReplayOutcome replay(const std::string& log, datafile::DataFile& dest);
 
 class ChangeLog {

@@ -72,6 +72,11 @@ TEST_F(TransposReplay, LogsCutShortOrOldEndRecords)
     EXPECT_EQ(replay("2\n2\n1\n1\n", *dest).kind, ReplayOutcome::Kind::unreadable_log);
     EXPECT_EQ(replay("1\n1\n1\n2\n5\n", *dest).kind, ReplayOutcome::Kind::unreadable_log);
     EXPECT_EQ(replay("2\nx\n", *dest).kind, ReplayOutcome::Kind::unreadable_log);
+    // A good record before the one cut short is not stored either: the
+    // pair is rewritten only after the whole log was read.
+    EXPECT_EQ(replay(case_record(3, {{1, VarValue::of_number(5.0f)}}) + "2\n2\n1\n1\n", *dest).kind,
+              ReplayOutcome::Kind::unreadable_log);
+    EXPECT_EQ(dest->ncases(), 1);
     // An end record of an older log stops the replay: nothing after it is stored.
     ASSERT_TRUE(replay("0\n" + case_record(5, {}), *dest).ok());
     EXPECT_EQ(dest->ncases(), 1);
