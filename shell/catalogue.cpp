@@ -26,6 +26,7 @@
 #include "analyses/ttest/ttest.h"
 #include "datamgmt/addon/addon.h"
 #include "datamgmt/ascii/ascii.h"
+#include "breeding/brseries/brseries.h"
 #include "datamgmt/files/files.h"
 #include "datamgmt/groupit/groupit.h"
 #include "shell/config/config_entry.h"
@@ -59,7 +60,7 @@ constexpr std::array<Subprogram, kSubprogramCount> kCatalogue{{
     {"ANOVALAT",  file,    handle,  not_built},
     {"ASCII",     no_file, address, Entry(datamgmt::ascii::ascii_entry, datamgmt::ascii::kModeAscii)},
     {"ASEDIT",    no_file, address, Entry(datamgmt::ascii::ascii_entry, datamgmt::ascii::kModeEdit)},
-    {"BRSERIES",  no_file, address, not_built},
+    {"BRSERIES",  no_file, address, breeding::brseries::brseries_entry},
     {"CALC",      file,    handle,  datamgmt::calc::calc_entry},
     {"CHISQR",    no_file, handle,  analyses::chisqr::chisqr_entry},
     {"CONFIG",    no_file, handle,  shell::config_program::config_entry},
