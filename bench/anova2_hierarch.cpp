@@ -16,23 +16,20 @@
 #include <fstream>
 #include <string>
 
+#include "bench/bench_run.h"
 #include "datafile/data_file.h"
 #include "datafile/errors.h"
 #include "datafile/missing_value.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::die;
+using bench::seconds_since;
 constexpr int kCases = datafile::kMaxCases;
 constexpr int kVars = 10;  // block, treatment, yield; six groupings and their response
 constexpr int kLevels = 181;
 constexpr int kRepeats = 3;
-
-[[noreturn]] void die(const char* what)
-{
-    std::fprintf(stderr, "%s failed: %s\n", what, datafile::error_message(datafile::error_number()).c_str());
-    std::exit(1);
-}
 
 void build(const std::string& base)
 {
@@ -68,35 +65,9 @@ void build(const std::string& base)
     }
 }
 
-double seconds_since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
-
-// Runs verda headless in dir on the data file with the key script; the
-// best time of kRepeats runs.
 double run_program(const std::string& verda, const std::string& dir, const std::string& keys)
 {
-    const std::string script = dir + "/bench.keys";
-    std::ofstream(script) << keys;
-    double best = 1e30;
-    for (int r = 0; r < kRepeats; ++r) {
-        std::filesystem::remove(dir + "/REPORT.TXT");
-        const auto t0 = Clock::now();
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            if (::chdir(dir.c_str()) != 0) _exit(126);
-            const std::string keys_arg = "--keys=" + script;
-            ::execl(verda.c_str(), verda.c_str(), keys_arg.c_str(), "BENCH", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        const double t = seconds_since(t0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            std::fprintf(stderr, "verda ended with status %d for: %s\n", WEXITSTATUS(status), keys.c_str());
-            std::exit(1);
-        }
-        best = std::min(best, t);
-    }
-    return best;
+    return bench::run_program(verda, dir, keys, kRepeats);
 }
 
 double read_once(const std::string& base)
